@@ -95,7 +95,7 @@ struct EndOfFrame {
 struct WaitUntil {
   std::function<bool()> predicate;
   explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
-  bool await_ready() const { return predicate(); }
+  bool await_ready() const noexcept { return false; }  // checked from the next frame on
   void await_suspend(Routine::Handle h) const noexcept;
   void await_resume() const noexcept {}
 };

@@ -1,0 +1,82 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+template <class T>
+bool ParseWhole(const std::string& s, T& out) {
+  if (s.empty()) return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "usage: quillhaven [--headless] [--store PATH] [--data DIR] [--lang ko|ja|en] [--seed N]\n"
+         "                  [--frames N] [--autoplay] [--semesters N] [--screenshot PATH] [--dump-state] [--help]\n"
+         "  --headless         no window and no sound; fixed 1/30 s frames, as fast as the CPU allows\n"
+         "  --store PATH       the save file (default $XDG_DATA_HOME/quillhaven/prefs.sqlite3)\n"
+         "  --data DIR         the folder of the .csv tables (default: found next to the program)\n"
+         "  --lang ko|ja|en    the language (default: from LC_ALL / LC_MESSAGES / LANG)\n"
+         "  --seed N           the random seed (default 1); the same seed plays the same game\n"
+         "  --frames N         stop after N frames\n"
+         "  --autoplay         the automatic player plays through the real buttons\n"
+         "  --semesters N      with --autoplay: stop after N semesters have been paid out\n"
+         "  --screenshot PATH  write the last frame as a PNG\n"
+         "  --dump-state       print the saved state as one JSON line at exit\n"
+         "  --help             this text\n";
+}
+
+bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& o, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--dump-state") {
+      o.dumpState = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--store") {
+      if (!value(o.store)) return false;
+      if (o.store.empty()) return error = "--store needs a path", false;
+    } else if (a == "--data") {
+      if (!value(o.data)) return false;
+      if (o.data.empty()) return error = "--data needs a folder", false;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return false;
+      if (o.screenshot.empty()) return error = "--screenshot needs a path", false;
+    } else if (a == "--lang") {
+      if (!value(v)) return false;
+      if (v == "ko") o.lang = Language::Korean;
+      else if (v == "ja") o.lang = Language::Japanese;
+      else if (v == "en") o.lang = Language::English;
+      else return error = "--lang must be ko, ja or en, not \"" + v + "\"", false;
+    } else if (a == "--seed") {
+      if (!value(v)) return false;
+      if (!ParseWhole(v, o.seed)) return error = "--seed needs a whole number, not \"" + v + "\"", false;
+      o.seedGiven = true;
+    } else if (a == "--frames") {
+      if (!value(v)) return false;
+      if (!ParseWhole(v, o.frames) || o.frames < 0) return error = "--frames needs a whole number >= 0, not \"" + v + "\"", false;
+    } else if (a == "--semesters") {
+      if (!value(v)) return false;
+      if (!ParseWhole(v, o.semesters) || o.semesters < 1) return error = "--semesters needs a whole number >= 1, not \"" + v + "\"", false;
+    } else {
+      error = "unknown option \"" + a + "\" (see --help)";
+      return false;
+    }
+  }
+  if (o.semesters > 0 && !o.autoplay) return error = "--semesters needs --autoplay", false;
+  return true;
+}

@@ -1,0 +1,185 @@
+#include "building/ClassManager.h"
+
+#include "building/Floor.h"
+#include "core/InitScript.h"
+#include "core/TotalTextManager.h"
+#include "platform/Analytics.h"
+#include "platform/GameObject.h"
+#include "platform/Locale.h"
+#include "platform/Log.h"
+#include "platform/PrefsStore.h"
+#include "platform/Scene.h"
+#include "ui/SoundManager.h"
+
+namespace {
+void Hide(GameObject* panel) {
+  if (panel) panel->SetActive(false);
+}
+void Show(GameObject* panel) {
+  if (panel) panel->SetActive(true);
+}
+}  // namespace
+
+void ClassManager::Awake() {
+  if (THIS && THIS != this) {
+    Scene::Destroy(this);
+    return;
+  }
+  THIS = this;
+  LoadTables();
+}
+
+void ClassManager::OnDestroy() {
+  if (THIS == this) THIS = nullptr;
+}
+
+void ClassManager::OnEnable() {
+  EventManager::StartListening("ClassManagerOpen", this, &ClassManager::OpenPanel);
+  EventManager::StartListening("CloseAllPanel", this, &ClassManager::CloseAll);
+}
+
+void ClassManager::OnDisable() {
+  EventManager::StopListening("ClassManagerOpen", this, &ClassManager::OpenPanel);
+  EventManager::StopListening("CloseAllPanel", this, &ClassManager::CloseAll);
+}
+
+void ClassManager::LoadTables() {
+  class_lvcost = CsvTable::Parse(ClasslvCost);
+  class_percentage = CsvTable::Parse(ClassPercentage);
+  class_teacherUItext = CsvTable::Parse(class_teacherUI);
+  const CsvTable& c = class_lvcost;
+  if (c.rowCount() < 51)
+    Log::Error("Table " + c.name() + " has " + std::to_string(c.rowCount()) + " rows, 51 needed; missing numbers read as 0");
+  for (int t = 0; t < kTypes; ++t) {
+    const size_t col = 2 + t;
+    for (int L = 0; L < kLevels; ++L) lvupCost[t][L] = c.Tolerant(2 + L, col);
+    for (int g = 0; g < kGrades; ++g) class_grade_heart[t][g] = c.Tolerant(33 + g, col);
+    class_completeTime[t] = c.Strict(38, col);
+    for (int j = 0; j < 4; ++j) class_speedup[t][j] = c.Tolerant(39 + j, col);
+    for (int j = 0; j < 7; ++j) class_furniture_teacher[t][j] = c.Tolerant(43 + j, col);
+    instantCompleteCost[t] = c.Strict(50, col);
+  }
+  const CsvTable& p = class_percentage;
+  if (p.rowCount() < 47)
+    Log::Error("Table " + p.name() + " has " + std::to_string(p.rowCount()) + " rows, 47 needed; missing numbers read as 0");
+  for (int g = 0; g < kGrades; ++g) {
+    for (int i = 0; i < kLevels; ++i) class_per[g][i] = p.Tolerant(2 + i, 1 + g);
+    // Rows 32.. hold types 0..14; a row 47 (type 15) is read when the table has one.
+    for (int t = 0; t < kTypes; ++t) class_grade_feather[g][t] = p.Tolerant(32 + t, 1 + g);
+  }
+  std::array<std::string, 20> texts{};
+  std::vector<std::string> filled(20);
+  TotalTextManager::FillFixed(class_teacherUItext, filled, TotalTextManager::OneTextColumn(Locale::language()));
+  for (size_t i = 0; i < texts.size(); ++i) class_teacherLvText[i] = filled[i];
+  Log::Info("Data loaded");
+}
+
+void ClassManager::OpenPanel(GameObject* obj, EventParam param) {
+  if (!param) return;
+  if (*param == "NewClass") {
+    Show(newClassPanel);
+  } else if (*param == "ManageClass") {
+    refObj = obj;
+    nowFloor = obj ? obj->GetComponent<Floor>() : nullptr;
+    Show(ClassManagePanel);
+  }
+}
+
+void ClassManager::CloseAll(GameObject*, EventParam) { Hide(newClassPanel); }
+
+float ClassManager::LvupCost(int type, int level) {
+  if (type < 0 || type >= kTypes || level < 0 || level >= kLevels) return 0;
+  return lvupCost[type][level];
+}
+
+float ClassManager::GradeChance(int grade, int level) {
+  if (grade < 0 || grade >= kGrades || level < 0 || level >= kLevels) return 0;
+  return class_per[grade][level];
+}
+
+float ClassManager::NewClassPrice() const {
+  const int built = InitScript::THIS ? InitScript::THIS->totalclass : static_cast<int>(floorType.size());
+  if (built < 0 || built >= kTypes) return -1;
+  return lvupCost[built][0];
+}
+
+int ClassManager::ManagedFloorIndex() const {
+  if (!refObj || !nowFloor) return -1;
+  const int f = nowFloor->nowFloorNum - 1;
+  const size_t n = floorType.size();
+  if (f < 0 || static_cast<size_t>(f) >= n || floorlv.size() != n || floorSpeedlv.size() != n ||
+      floorFurniturelv.size() != n || floorNowTeacherlv.size() != n || floorTotalTeacherlv.size() != n)
+    return -1;
+  if (floorType[f] < 0 || floorType[f] >= kTypes) return -1;
+  return f;
+}
+
+void ClassManager::AppendNewClass(int type) {
+  floorType.push_back(type);
+  floorlv.push_back(1);
+  floorSpeedlv.push_back(0);
+  floorFurniturelv.push_back(0);
+  floorNowTeacherlv.push_back(0);
+  floorTotalTeacherlv.push_back(0);
+}
+
+void ClassManager::AddClass() {
+  if (!InitScript::THIS) return;
+  const float price = NewClassPrice();
+  if (price < 0) {
+    Log::Warning("Every class type is built; no new class");
+    return;
+  }
+  if (!InitScript::THIS->SpendHeart(price)) return;
+  const int type = PrefsStore::current().GetInt("NextClassType", 0);
+  AppendNewClass(type);
+  EventManager::TriggerEvent("AddFloor", nullptr, std::to_string(type));
+  Hide(newClassPanel);
+  Analytics::Log("학교확장", "층", InitScript::THIS->totalclass);
+}
+
+void ClassManager::LvUpClass() {
+  const int f = ManagedFloorIndex();
+  if (f < 0 || !InitScript::THIS) return;
+  SoundManager::Play("levelup");
+  if (!InitScript::THIS->SpendHeart(LvupCost(floorType[f], floorlv[f]))) return;
+  floorlv[f] += 1;
+  if (floorlv[f] % 3 == 0) LvUpClassFurniture();
+  EventManager::TriggerEvent("LvUpClass");
+}
+
+void ClassManager::LvUpClassFurniture() {
+  const int f = ManagedFloorIndex();
+  if (f < 0) return;
+  floorFurniturelv[f] += 1;
+  EventManager::TriggerEvent("LvUpClass");
+  floorSpeedlv[f] += 1;
+  EventManager::TriggerEvent("ClassSpeedLvUp");
+}
+
+void ClassManager::Lv5Furniture_feather() {
+  const int f = ManagedFloorIndex();
+  if (f < 0 || !InitScript::THIS) return;
+  if (!InitScript::THIS->SpendFeather(kSpecialFurnitureFeathers)) return;
+  floorFurniturelv[f] += 1;
+  EventManager::TriggerEvent("LvUpClass");
+}
+
+void ClassManager::SelectTeacher(int num) {
+  const int f = ManagedFloorIndex();
+  if (f < 0 || !InitScript::THIS || num < 1 || num > 4) return;
+  SoundManager::Play("levelup");
+  if (floorTotalTeacherlv[f] >= num) {
+    floorNowTeacherlv[f] = num;
+    EventManager::TriggerEvent("TeacherData");
+    return;
+  }
+  if (!InitScript::THIS->SpendFeather(class_furniture_teacher[floorType[f]][num + 2])) return;
+  floorTotalTeacherlv[f] += 1;
+  floorNowTeacherlv[f] = num;
+  EventManager::TriggerEvent("TeacherData");
+  floorlv[f] += 1;
+  EventManager::TriggerEvent("LvUpClass");
+  floorSpeedlv[f] += 1;
+  EventManager::TriggerEvent("ClassSpeedLvUp");
+}

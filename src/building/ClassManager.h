@@ -1,0 +1,89 @@
+// The rules of the classes: the six per-floor lists, the class balance tables,
+// and the purchases of the class screens (build, level up, furniture, special
+// furniture, teachers).
+//
+// Contract:
+// - The lists change here first, then the event is triggered, so listeners
+//   (the saved state) always see the new state.
+// - Operations on a managed floor do nothing until a floor has been opened
+//   ("ClassManagerOpen" "ManageClass"), or when that floor is not in the lists.
+// - Payments go through InitScript; a refused payment changes nothing.
+// - The tables are static and shared; a short table leaves zeros and logs
+//   which table and row were missing.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/CsvTable.h"
+#include "core/EventManager.h"
+#include "platform/Component.h"
+
+class Floor;
+class GameObject;
+
+class ClassManager : public Component {
+ public:
+  static constexpr int kTypes = 16;
+  static constexpr int kLevels = 30;
+  static constexpr int kGrades = 5;
+  static constexpr float kSpecialFurnitureFeathers = 2200;
+
+  static inline ClassManager* THIS = nullptr;
+
+  GameObject* newClassPanel = nullptr;
+  GameObject* ClassManagePanel = nullptr;
+  GameObject* ClassLVPanel = nullptr;
+  GameObject* TeacherManagePanel = nullptr;
+  GameObject* refObj = nullptr;
+  Floor* nowFloor = nullptr;
+  GameObject* sfs = nullptr;
+  CsvTable class_lvcost;
+
+  std::vector<int> floorType;
+  std::vector<int> floorlv;
+  std::vector<int> floorSpeedlv;
+  std::vector<int> floorFurniturelv;
+  std::vector<int> floorNowTeacherlv;
+  std::vector<int> floorTotalTeacherlv;
+  std::vector<float> instantCompleteCost = std::vector<float>(kTypes, 0.0f);
+
+  static inline std::array<std::array<float, kLevels>, kTypes> lvupCost{};
+  static inline std::array<std::array<float, kGrades>, kTypes> class_grade_heart{};
+  static inline std::array<float, kTypes> class_completeTime{};
+  static inline std::array<std::array<float, 4>, kTypes> class_speedup{};
+  static inline std::array<std::array<float, 7>, kTypes> class_furniture_teacher{};
+  static inline std::array<std::array<float, kLevels>, kGrades> class_per{};
+  static inline std::array<std::array<float, kTypes>, kGrades> class_grade_feather{};
+  static inline std::array<std::string, 20> class_teacherLvText{};
+
+  CsvTable class_percentage;
+  TextAsset ClasslvCost, ClassPercentage, class_teacherUI;
+  CsvTable class_teacherUItext;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void LoadTables();
+
+  void OpenPanel(GameObject* obj, EventParam param);
+  void CloseAll(GameObject* obj, EventParam param);
+
+  void AddClass();
+  void LvUpClass();
+  void LvUpClassFurniture();
+  void Lv5Furniture_feather();
+  void SelectTeacher(int num);
+
+  // Price of the next class, or a negative value when every type is built.
+  float NewClassPrice() const;
+  // The managed floor's index, or -1 when none is open or it is not in the lists.
+  int ManagedFloorIndex() const;
+  // Adds the values of a new class of the given type to the six lists.
+  void AppendNewClass(int type);
+  // Bounds-checked table reads (0 outside the tables).
+  static float LvupCost(int type, int level);
+  static float GradeChance(int grade, int level);
+};

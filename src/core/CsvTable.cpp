@@ -1,0 +1,98 @@
+#include "core/CsvTable.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.h"
+
+TextAsset TextAsset::Load(const std::string& dataDir, const std::string& name) {
+  TextAsset a;
+  a.name = name;
+  const std::string path = dataDir + "/" + name + ".csv";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error("Table " + name + " is missing (" + path + "); its texts and numbers stay empty");
+    return a;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  a.text = ss.str();
+  if (a.text.starts_with("\xEF\xBB\xBF")) a.text.erase(0, 3);  // a byte-order mark is not part of the first cell
+  a.loaded = true;
+  return a;
+}
+
+CsvTable CsvTable::Parse(std::string_view text, std::string name) {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> row;
+  std::string cell;
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n) {
+    const char ch = text[i];
+    if (ch == '"') {
+      ++i;
+      while (i < n) {
+        if (text[i] == '"') {
+          if (i + 1 < n && text[i + 1] == '"') {
+            cell += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        cell += text[i++];
+      }
+    } else if (ch == ',') {
+      row.push_back(std::move(cell));
+      cell.clear();
+      ++i;
+    } else if (ch == '\n' || ch == '\r') {
+      i += (ch == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
+      row.push_back(std::move(cell));
+      cell.clear();
+      rows.push_back(std::move(row));
+      row.clear();
+    } else {
+      cell += ch;
+      ++i;
+    }
+  }
+  row.push_back(std::move(cell));
+  rows.push_back(std::move(row));
+  return CsvTable(std::move(name), std::move(rows));
+}
+
+const std::string* CsvTable::Cell(size_t r, size_t c) const {
+  if (r >= rows_.size() || c >= rows_[r].size()) return nullptr;
+  return &rows_[r][c];
+}
+
+bool ParseNumber(std::string_view t, float& out) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  if (t.empty()) return false;
+  float v = 0;
+  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (ec != std::errc() || p != t.data() + t.size()) return false;
+  out = v;
+  return true;
+}
+
+float CsvTable::Tolerant(size_t r, size_t c) const {
+  float v = 0;
+  const std::string* s = Cell(r, c);
+  return (s && ParseNumber(*s, v)) ? v : 0.0f;
+}
+
+float CsvTable::Strict(size_t r, size_t c) const {
+  float v = 0;
+  const std::string* s = Cell(r, c);
+  if (s && ParseNumber(*s, v)) return v;
+  Log::Error("Table " + name_ + " row " + std::to_string(r) + " column " + std::to_string(c) +
+             (s ? " holds \"" + *s + "\", not a number; reading 0" : " is missing; reading 0"));
+  return 0.0f;
+}

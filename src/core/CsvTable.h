@@ -1,0 +1,48 @@
+// Comma-separated tables as the game's loaders address them.
+//
+// Contract (reading rules):
+// - A row ends at LF, CR LF or a lone CR. A double quote starts quoted text up
+//   to the next lone double quote ("" inside gives one quote); characters after
+//   the closing quote append to the same cell.
+// - At the end of the input the current cell and row are always added, so a
+//   final line break gives one more row holding one empty cell.
+// - Cell(r, c) never reads past the table: it returns nullptr for a cell that
+//   is not there. Number parses: Tolerant gives 0 for text that is not a
+//   number; Strict also gives 0 but logs the table, row and column.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A text resource: a table's file name (without ".csv") and its contents.
+struct TextAsset {
+  std::string name;
+  std::string text;
+  bool loaded = false;
+  // Reads DIR/NAME.csv; a missing or unreadable file logs one line and gives
+  // an empty asset (which parses as one empty row).
+  static TextAsset Load(const std::string& dataDir, const std::string& name);
+};
+
+class CsvTable {
+ public:
+  CsvTable() = default;
+  CsvTable(std::string name, std::vector<std::vector<std::string>> rows) : name_(std::move(name)), rows_(std::move(rows)) {}
+  static CsvTable Parse(std::string_view text, std::string name = "table");
+  static CsvTable Parse(const TextAsset& asset) { return Parse(asset.text, asset.name); }
+
+  const std::string& name() const { return name_; }
+  size_t rowCount() const { return rows_.size(); }
+  const std::vector<std::string>* Row(size_t r) const { return r < rows_.size() ? &rows_[r] : nullptr; }
+  const std::string* Cell(size_t r, size_t c) const;
+  float Tolerant(size_t r, size_t c) const;
+  float Strict(size_t r, size_t c) const;
+  const std::vector<std::vector<std::string>>& rows() const { return rows_; }
+
+ private:
+  std::string name_;
+  std::vector<std::vector<std::string>> rows_;
+};
+
+// Parses a decimal number the way the tables write them ("12", "-3.5", " 7 ").
+bool ParseNumber(std::string_view text, float& out);

@@ -1,0 +1,185 @@
+#include "core/InitScript.h"
+
+#include <algorithm>
+#include <string>
+
+#include "building/ClassManager.h"
+#include "core/PrefArrays.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/PrefsStore.h"
+#include "platform/Scene.h"
+#include "title/TutorialManager.h"
+
+void InitScript::Awake() {
+  if (THIS && THIS != this) {
+    Scene::Destroy(this);
+    return;
+  }
+  THIS = this;
+  scene()->DontDestroyOnLoad(gameObject);
+}
+
+void InitScript::OnDestroy() {
+  if (THIS == this) THIS = nullptr;
+}
+
+void InitScript::OnEnable() {
+  EventManager::StartListening("AddFloor", this, &InitScript::AddFloor);
+  EventManager::StartListening("LvUpClass", this, &InitScript::LvUpClass);
+  EventManager::StartListening("ClassSpeedLvUp", this, &InitScript::ClassSpeedLvUP);
+  EventManager::StartListening("TeacherData", this, &InitScript::TeacherData);
+
+  LoadClassLists();
+  PrefsStore& s = PrefsStore::current();
+  totalclass = s.GetInt("TotalClass", 0);
+  totalSemester = s.GetInt("TotalSemester", 1);
+  heart = s.GetFloat("HeartAmount", startHeart_test);
+  feather = s.GetFloat("FeatherAmount", startFeather_test);
+  stars = s.GetFloat("StarsAmount", 1000);
+  achievementReward = PrefArrays::GetBoolArray("AchievementRewardTF", false, kAchievements);
+  while (achievementReward.size() < kAchievements) achievementReward.push_back(false);
+}
+
+void InitScript::OnDisable() {
+  EventManager::StopListening("AddFloor", this, &InitScript::AddFloor);
+  EventManager::StopListening("LvUpClass", this, &InitScript::LvUpClass);
+  EventManager::StopListening("ClassSpeedLvUp", this, &InitScript::ClassSpeedLvUP);
+  EventManager::StopListening("TeacherData", this, &InitScript::TeacherData);
+}
+
+void InitScript::LoadClassLists() {
+  ClassManager* cm = ClassManager::THIS;
+  if (!cm) {
+    Log::Error("InitScript activated before ClassManager; the saved classes are not loaded");
+    return;
+  }
+  if (PrefArrays::GetIntArray("FloorTypes").empty()) return;
+  cm->floorType = PrefArrays::GetIntArray("FloorTypes");
+  cm->floorlv = PrefArrays::GetIntArray("FloorLVs");
+  cm->floorSpeedlv = PrefArrays::GetIntArray("FloorSpeedLVs");
+  cm->floorFurniturelv = PrefArrays::GetIntArray("FloorFurnitureLVs");
+  cm->floorNowTeacherlv = PrefArrays::GetIntArray("FloorNowTeacherLVs");
+  cm->floorTotalTeacherlv = PrefArrays::GetIntArray("FloorTotalTeacherlv");
+
+  // A corrupt list reads as empty; the others still hold their classes. Pad the
+  // short lists with a new class's values so nothing indexes past a list.
+  std::vector<int>* lists[] = {&cm->floorType,        &cm->floorlv,          &cm->floorSpeedlv,
+                               &cm->floorFurniturelv, &cm->floorNowTeacherlv, &cm->floorTotalTeacherlv};
+  size_t longest = 0;
+  for (auto* l : lists) longest = std::max(longest, l->size());
+  std::string sizes;
+  bool uneven = false;
+  for (auto* l : lists) {
+    uneven |= l->size() != longest;
+    sizes += (sizes.empty() ? "" : ", ") + std::to_string(l->size());
+  }
+  if (!uneven) return;
+  Log::Error("Saved class lists differ in length (" + sizes + "); the short ones are padded with new-class values");
+  for (size_t f = cm->floorType.size(); f < longest; ++f) cm->floorType.push_back(static_cast<int>(f));
+  auto pad = [&](std::vector<int>& l, int v) { l.resize(longest, v); };
+  pad(cm->floorlv, 1);
+  pad(cm->floorSpeedlv, 0);
+  pad(cm->floorFurniturelv, 0);
+  pad(cm->floorNowTeacherlv, 0);
+  pad(cm->floorTotalTeacherlv, 0);
+}
+
+void InitScript::Update() {
+  if (Input::backKeyDown && !TutorialManager::Running()) EventManager::TriggerEvent("ESCKEY");
+}
+
+void InitScript::AddHeart(float i) {
+  heart += i;
+  PrefsStore::current().SetFloat("HeartAmount", heart);
+  EventManager::TriggerEvent("HeartAmountChanged");
+}
+
+void InitScript::AddFeather(float i) {
+  feather += i;
+  PrefsStore::current().SetFloat("FeatherAmount", feather);
+  EventManager::TriggerEvent("FeatherAmountChanged");
+}
+
+void InitScript::AddStars(float i) {
+  stars += i;
+  PrefsStore::current().SetFloat("StarsAmount", stars);
+  EventManager::TriggerEvent("StarsAmountChanged");
+}
+
+bool InitScript::SpendHeart(float i) {
+  if (!(i <= heart)) {
+    EventManager::TriggerEvent("ShowShop", nullptr, "0");
+    return false;
+  }
+  heart -= i;
+  PrefsStore::current().SetFloat("HeartAmount", heart);
+  EventManager::TriggerEvent("HeartAmountChanged");
+  return true;
+}
+
+bool InitScript::SpendFeather(float i) {
+  if (!(i <= feather)) {
+    EventManager::TriggerEvent("ShowShop", nullptr, "0");
+    return false;
+  }
+  feather -= i;
+  PrefsStore::current().SetFloat("FeatherAmount", feather);
+  EventManager::TriggerEvent("FeatherAmountChanged");
+  return true;
+}
+
+bool InitScript::SpendStars(float i) {
+  if (!(i <= stars)) return false;
+  stars -= i;
+  PrefsStore::current().SetFloat("StarsAmount", stars);
+  EventManager::TriggerEvent("StarsAmountChanged");
+  return true;
+}
+
+void InitScript::AddSemester() {
+  totalSemester += 1;
+  PrefsStore::current().SetInt("TotalSemester", totalSemester);
+  EventManager::TriggerEvent("NextSemester");
+}
+
+void InitScript::SaveAllClassLists() const {
+  const ClassManager* cm = ClassManager::THIS;
+  if (!cm) return;
+  PrefArrays::SetIntArray("FloorTypes", cm->floorType);
+  PrefArrays::SetIntArray("FloorLVs", cm->floorlv);
+  PrefArrays::SetIntArray("FloorSpeedLVs", cm->floorSpeedlv);
+  PrefArrays::SetIntArray("FloorFurnitureLVs", cm->floorFurniturelv);
+  PrefArrays::SetIntArray("FloorNowTeacherLVs", cm->floorNowTeacherlv);
+  PrefArrays::SetIntArray("FloorTotalTeacherlv", cm->floorTotalTeacherlv);
+}
+
+void InitScript::SaveAchievementRewards() const { PrefArrays::SetBoolArray("AchievementRewardTF", achievementReward); }
+
+void InitScript::AddFloor(GameObject*, EventParam) {
+  totalclass += 1;
+  PrefsStore::current().SetInt("TotalClass", totalclass);
+  PrefsStore::current().SetInt("NextClassType", totalclass);
+  SaveAllClassLists();
+}
+
+void InitScript::LvUpClass(GameObject*, EventParam) {
+  const ClassManager* cm = ClassManager::THIS;
+  if (!cm) return;
+  PrefArrays::SetIntArray("FloorLVs", cm->floorlv);
+  PrefArrays::SetIntArray("FloorFurnitureLVs", cm->floorFurniturelv);
+  PrefArrays::SetIntArray("FloorNowTeacherLVs", cm->floorNowTeacherlv);
+  PrefArrays::SetIntArray("FloorTotalTeacherlv", cm->floorTotalTeacherlv);
+}
+
+void InitScript::ClassSpeedLvUP(GameObject*, EventParam) {
+  if (ClassManager::THIS) PrefArrays::SetIntArray("FloorSpeedLVs", ClassManager::THIS->floorSpeedlv);
+}
+
+void InitScript::TeacherData(GameObject*, EventParam) {
+  const ClassManager* cm = ClassManager::THIS;
+  if (!cm) return;
+  PrefArrays::SetIntArray("FloorNowTeacherLVs", cm->floorNowTeacherlv);
+  PrefArrays::SetIntArray("FloorTotalTeacherlv", cm->floorTotalTeacherlv);
+}

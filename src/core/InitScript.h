@@ -1,0 +1,56 @@
+// Owner of the core saved state: currencies, floors built, semester, the
+// class lists (kept in ClassManager) and the achievement reward flags.
+//
+// Contract:
+// - ClassManager::THIS must exist before this component is activated: the
+//   load in OnEnable writes the saved class lists into it.
+// - Every credit and payment goes through the Add/Spend operations, which
+//   store the new balance at once and trigger the matching "...AmountChanged".
+// - Spend* of more than the balance changes nothing and returns false
+//   (heart and feather also trigger "ShowShop" "0").
+#pragma once
+#include <vector>
+
+#include "core/EventManager.h"
+#include "platform/Component.h"
+
+class InitScript : public Component {
+ public:
+  static inline InitScript* THIS = nullptr;
+  static constexpr int kAchievements = 48;
+
+  float startHeart_test = 500;
+  float startFeather_test = 20;
+  int totalclass = 0;
+  int totalSemester = 1;
+  float heart = 0;
+  float feather = 0;
+  float stars = 0;
+  std::vector<bool> achievementReward;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  void AddHeart(float i);
+  void AddFeather(float i);
+  void AddStars(float i);
+  bool SpendHeart(float i);
+  bool SpendFeather(float i);
+  bool SpendStars(float i);
+  void AddSemester();
+
+  void AddFloor(GameObject* obj, EventParam param);
+  void LvUpClass(GameObject* obj, EventParam param);
+  void ClassSpeedLvUP(GameObject* obj, EventParam param);
+  void TeacherData(GameObject* obj, EventParam param);
+
+  void SaveAllClassLists() const;
+  void SaveAchievementRewards() const;
+
+ private:
+  void LoadClassLists();
+  bool subscribed_ = false;
+};

@@ -1,0 +1,200 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+RoutineScheduler& Scene::routines() {
+  static RoutineScheduler scheduler;
+  return scheduler;
+}
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() {
+  // Tear down like a destroy of every root, so singletons clear themselves.
+  ++iterating_;
+  for (size_t i = roots_.size(); i-- > 0;) {
+    GameObject* r = roots_[i].get();
+    r->Deactivate();
+    r->destroying_ = true;
+  }
+  for (size_t i = roots_.size(); i-- > 0;) FinishDestroy(roots_[i].get());
+  --iterating_;
+  roots_.clear();
+  if (current_ == this) current_ = nullptr;
+}
+
+GameObject* Scene::CreateRoot(std::string name) {
+  roots_.push_back(std::make_unique<GameObject>(this, std::move(name)));
+  GameObject* raw = roots_.back().get();
+  if (started_) raw->Activate();
+  return raw;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (const auto& r : roots_) {
+    if (r->destroying_ || r->name != head) continue;
+    if (slash == std::string_view::npos) return r.get();
+    if (GameObject* g = r->Find(path.substr(slash + 1))) return g;
+  }
+  return nullptr;
+}
+
+GameObject* Scene::Instantiate(const Prefab& prefab, GameObject* parent, std::string name, bool active) {
+  GameObject* obj = parent ? parent->AddChild(std::move(name)) : CreateRoot(std::move(name));
+  obj->SetActive(false);
+  if (prefab) prefab(obj);
+  if (active) obj->SetActive(true);
+  return obj;
+}
+
+void Scene::Start() {
+  if (started_) return;
+  started_ = true;
+  current_ = this;
+  for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->Activate();
+}
+
+void Scene::Destroy(GameObject* obj) {
+  if (obj && !obj->destroying_) obj->scene_->QueueDestroy(obj);
+}
+
+void Scene::Destroy(Component* c) {
+  if (c && c->gameObject && !c->destroyed_) c->gameObject->scene_->QueueDestroy(c);
+}
+
+void Scene::QueueDestroy(GameObject* obj) {
+  obj->Deactivate();
+  obj->destroying_ = true;
+  destroyQueue_.push_back(obj);
+}
+
+void Scene::QueueDestroy(Component* c) {
+  c->gameObject->DeactivateComponent(c);
+  c->destroyed_ = true;
+  componentDestroyQueue_.push_back(c);
+}
+
+void Scene::DontDestroyOnLoad(GameObject* obj) {
+  while (obj->parent_) obj = obj->parent_;  // only whole roots can be kept
+  if (std::find(kept_.begin(), kept_.end(), obj) == kept_.end()) kept_.push_back(obj);
+}
+
+void Scene::AdoptKeptRoots(Scene& from) {
+  std::vector<std::unique_ptr<GameObject>> moved;
+  for (GameObject* k : from.kept_) {
+    if (k->destroying_) continue;
+    moved.push_back(from.Detach(k));
+  }
+  from.kept_.clear();
+  std::function<void(GameObject*)> rehome = [&](GameObject* o) {
+    o->scene_ = this;
+    for (auto& c : o->components_)
+      if (c->live_) {
+        from.Unregister(c.get());
+        Register(c.get());
+      }
+    for (auto& ch : o->children_) rehome(ch.get());
+  };
+  for (auto& m : moved) {
+    rehome(m.get());
+    kept_.push_back(m.get());
+  }
+  roots_.insert(roots_.begin(), std::make_move_iterator(moved.begin()), std::make_move_iterator(moved.end()));
+}
+
+void Scene::Register(Component* c) {
+  c->updateSlot_ = static_cast<int>(updateList_.size());
+  updateList_.push_back(c);
+}
+
+void Scene::Unregister(Component* c) {
+  if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(updateList_.size()) && updateList_[c->updateSlot_] == c) {
+    updateList_[c->updateSlot_] = nullptr;
+    ++holes_;
+  }
+  c->updateSlot_ = -1;
+}
+
+void Scene::FixedStep() {
+  ++iterating_;
+  for (size_t i = 0; i < updateList_.size(); ++i)
+    if (Component* c = updateList_[i]; c && c->started_) c->FixedUpdate();
+  --iterating_;
+  for (auto& system : fixedStepSystems) system();
+}
+
+void Scene::UpdatePhase() {
+  if (iterating_ == 0 && holes_ > 32 && holes_ * 2 > updateList_.size()) {
+    std::erase(updateList_, nullptr);
+    for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<int>(i);
+    holes_ = 0;
+  }
+  ++iterating_;
+  for (size_t i = 0; i < updateList_.size(); ++i) {
+    Component* c = updateList_[i];
+    if (!c) continue;
+    if (!c->started_) {
+      c->started_ = true;
+      c->Start();
+      if (!c->live_) continue;
+    }
+    c->Update();
+  }
+  --iterating_;
+}
+
+std::unique_ptr<GameObject> Scene::Detach(GameObject* obj) {
+  auto& list = obj->parent_ ? obj->parent_->children_ : roots_;
+  auto it = std::find_if(list.begin(), list.end(), [obj](const auto& p) { return p.get() == obj; });
+  if (it == list.end()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  list.erase(it);
+  return owned;
+}
+
+void Scene::FinishDestroy(GameObject* obj) {
+  for (size_t i = obj->children_.size(); i-- > 0;) {
+    obj->children_[i]->destroying_ = true;
+    FinishDestroy(obj->children_[i].get());
+  }
+  for (size_t i = obj->components_.size(); i-- > 0;) {
+    Component* c = obj->components_[i].get();
+    routines().StopAllOf(c);
+    if (c->awoken_ && !(c->destroyed_ && c->updateSlot_ == -2)) c->OnDestroy();
+    c->updateSlot_ = -2;  // OnDestroy done
+    c->destroyed_ = true;
+  }
+}
+
+void Scene::FlushDestroys() {
+  // Destroys requested by OnDestroy callbacks are handled in the same flush.
+  while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
+    std::vector<Component*> comps;
+    comps.swap(componentDestroyQueue_);
+    for (Component* c : comps) {
+      GameObject* owner = c->gameObject;
+      if (owner->destroying_) continue;  // goes with its object
+      routines().StopAllOf(c);
+      if (c->awoken_) c->OnDestroy();
+      auto& list = owner->components_;
+      std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+    }
+    std::vector<GameObject*> objs;
+    objs.swap(destroyQueue_);
+    // Drop objects that go with a queued ancestor before freeing anything.
+    std::vector<GameObject*> tops;
+    for (GameObject* o : objs) {
+      bool ancestorQueued = false;
+      for (GameObject* p = o->parent_; p && !ancestorQueued; p = p->parent_)
+        ancestorQueued = std::find(objs.begin(), objs.end(), p) != objs.end();
+      if (!ancestorQueued) tops.push_back(o);
+    }
+    for (GameObject* o : tops) {
+      FinishDestroy(o);
+      std::erase(kept_, o);
+      Detach(o);  // frees the subtree
+    }
+  }
+}

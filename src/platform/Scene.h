@@ -1,0 +1,87 @@
+// A scene: its root objects, the update list, deferred destroys, and the
+// process-wide routine scheduler.
+//
+// Contract:
+// - Build a scene with CreateRoot/AddChild/AddComponent, set component fields,
+//   then call Start(): objects are activated in tree order (Awake, OnEnable).
+// - Scene::current() is the running scene (the last one started).
+// - Destroy(obj) is deferred to the end of the frame; the object stops getting
+//   callbacks at once (OnDisable runs now, OnDestroy at the end of the frame).
+//   Safe to call from inside any callback, including the object's own Awake.
+// - DontDestroyOnLoad(root) keeps a root object when another scene is loaded.
+// - Prefab: a function that fills a fresh (inactive) object; Instantiate runs
+//   it under a parent and then activates the copy, so its components see their
+//   fields set by the prefab before their Awake.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Routine.h"
+
+using Prefab = std::function<void(GameObject* root)>;
+
+class Scene {
+ public:
+  explicit Scene(std::string name = "Scene");
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  static Scene* current() { return current_; }
+  static RoutineScheduler& routines();
+
+  const std::string& name() const { return name_; }
+  GameObject* CreateRoot(std::string name);
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  GameObject* Find(std::string_view path) const;
+  GameObject* Instantiate(const Prefab& prefab, GameObject* parent, std::string name, bool active = true);
+
+  bool started() const { return started_; }
+  void Start();
+
+  static void Destroy(GameObject* obj);
+  static void Destroy(Component* c);
+  void DontDestroyOnLoad(GameObject* obj);
+  // Moves the kept roots of `from` into this scene (at the front, in order).
+  void AdoptKeptRoots(Scene& from);
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& r : roots_)
+      if (T* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+
+  // Frame phases (FrameLoop calls these).
+  void FixedStep();
+  void UpdatePhase();
+  void FlushDestroys();
+
+  // Systems stepped with the fixed steps (trigger contacts), after FixedUpdate.
+  std::vector<std::function<void()>> fixedStepSystems;
+
+  size_t liveComponentCount() const { return updateList_.size() - holes_; }
+
+ private:
+  friend class GameObject;
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void QueueDestroy(GameObject* obj);
+  void QueueDestroy(Component* c);
+  void FinishDestroy(GameObject* obj);
+  std::unique_ptr<GameObject> Detach(GameObject* obj);
+
+  static inline Scene* current_ = nullptr;
+  std::string name_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<GameObject*> kept_;
+  std::vector<Component*> updateList_;
+  size_t holes_ = 0;
+  int iterating_ = 0;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  bool started_ = false;
+};

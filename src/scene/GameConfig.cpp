@@ -1,0 +1,17 @@
+#include "scene/GameConfig.h"
+
+#include <filesystem>
+
+std::string ResolveDataDir(const std::string& given, const std::string& programPath) {
+  if (!given.empty()) return given;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path exe = fs::weakly_canonical(fs::path(programPath), ec);
+  for (const fs::path& candidate : {exe.parent_path() / "data", exe.parent_path().parent_path().parent_path() / "data"})
+    if (fs::exists(candidate / "uiTexts.csv", ec)) return candidate.string();
+#ifdef QH_SOURCE_DATA_DIR
+  return QH_SOURCE_DATA_DIR;
+#else
+  return "data";
+#endif
+}

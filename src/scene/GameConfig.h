@@ -1,0 +1,10 @@
+// What the command line hands to the scene builders.
+#pragma once
+#include <string>
+
+struct GameConfig {
+  std::string dataDir;  // folder of the .csv tables
+};
+
+// The data folder: DIR given, else the one next to the program, else the source tree's.
+std::string ResolveDataDir(const std::string& given, const std::string& programPath);

@@ -1,0 +1,37 @@
+#include "scene/StartupScene.h"
+
+#include "building/ClassManager.h"
+#include "core/EventManager.h"
+#include "core/InitScript.h"
+#include "core/TotalTextManager.h"
+
+void BuildStartupObjects(Scene& scene, const GameConfig& config) {
+  const std::string& dir = config.dataDir;
+  scene.CreateRoot("EventManager")->AddComponent<EventManager>();
+
+  auto* texts = scene.CreateRoot("TotalTextManager")->AddComponent<TotalTextManager>();
+  texts->uiTexts = TextAsset::Load(dir, "uiTexts");
+  texts->classTexts = TextAsset::Load(dir, "classTexts");
+  texts->chikenTexts = TextAsset::Load(dir, "chikenTexts");
+  texts->flowTexts = TextAsset::Load(dir, "flowTexts");
+  texts->achievementTexts = TextAsset::Load(dir, "achievementTexts");
+  texts->ShopUIText = TextAsset::Load(dir, "ShopUIText");
+  texts->AlumniName = TextAsset::Load(dir, "AlumniName");
+  texts->AlumniUI = TextAsset::Load(dir, "AlumniUI");
+  texts->Tutorial = TextAsset::Load(dir, "Tutorial");
+  texts->Xmas = TextAsset::Load(dir, "Xmas");
+  texts->Songpyeon = TextAsset::Load(dir, "Songpyeon");
+  // Scene values: long enough for every text number the game uses.
+  texts->ui_strings.resize(102);
+  texts->flow_strings.resize(15);
+  texts->alumni_ui.resize(49);
+
+  auto* classes = scene.CreateRoot("ClassManager")->AddComponent<ClassManager>();
+  classes->ClasslvCost = TextAsset::Load(dir, "ClasslvCost");
+  classes->ClassPercentage = TextAsset::Load(dir, "ClassPercentage");
+  classes->class_teacherUI = TextAsset::Load(dir, "class_teacherUI");
+
+  auto* init = scene.CreateRoot("InitScript")->AddComponent<InitScript>();
+  init->startHeart_test = 500;  // the first class (100) and a few level-ups
+  init->startFeather_test = 30;
+}
