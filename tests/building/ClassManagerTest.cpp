@@ -1,0 +1,226 @@
+#include "building/ClassManager.h"
+
+#include <gtest/gtest.h>
+
+#include "CoreFixture.h"
+#include "building/Floor.h"
+#include "core/PrefArrays.h"
+#include "platform/Analytics.h"
+#include "platform/Log.h"
+#include "platform/Locale.h"
+#include "ui/SoundManager.h"
+
+namespace {
+class CountingSound : public SoundManager {
+ public:
+  int levelups = 0;
+  void PlaySound(std::string_view kind) override { levelups += kind == "levelup"; }
+};
+
+class RecordingAnalytics : public Analytics {
+ public:
+  std::vector<std::string> lines;
+  void LogEvent(std::string_view name, std::string_view p, int v) override {
+    lines.push_back(std::string(name) + " " + std::string(p) + "=" + std::to_string(v));
+  }
+};
+
+// Cell (row r, type t) of the numbered test table.
+float Cell(int row, int type) { return static_cast<float>(row * 1000 + type); }
+
+class ClassManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sound = f.t.scene().CreateRoot("Sound")->AddComponent<CountingSound>();
+    floorObj = f.t.scene().CreateRoot("Floor1");
+    floorObj->AddComponent<Floor>()->nowFloorNum = 1;
+    Analytics::SetCurrent(&analytics);
+  }
+  void TearDown() override { Analytics::SetCurrent(nullptr); }
+  // Builds one class and opens its management panel.
+  void BuildAndOpen() {
+    f.cm().AddClass();
+    EventManager::TriggerEvent("ClassManagerOpen", floorObj, "ManageClass");
+    f.events.clear();
+  }
+  CoreFixture f;
+  CountingSound* sound = nullptr;
+  GameObject* floorObj = nullptr;
+  RecordingAnalytics analytics;
+};
+
+TEST_F(ClassManagerTest, TablesLandInTheirCells) {
+  EXPECT_FLOAT_EQ(ClassManager::lvupCost[3][0], Cell(2, 3));
+  EXPECT_FLOAT_EQ(ClassManager::lvupCost[3][29], Cell(31, 3));
+  EXPECT_FLOAT_EQ(ClassManager::class_grade_heart[5][4], Cell(37, 5));
+  EXPECT_FLOAT_EQ(ClassManager::class_completeTime[15], Cell(38, 15));
+  EXPECT_FLOAT_EQ(ClassManager::class_speedup[2][2], Cell(41, 2));
+  EXPECT_FLOAT_EQ(ClassManager::class_furniture_teacher[1][6], Cell(49, 1));
+  EXPECT_FLOAT_EQ(f.cm().instantCompleteCost[7], Cell(50, 7));
+  // The percentage table has grade g in column 1 + g; the numbered table holds r * 1000 + (column - 2)
+  // from column 2 on and a label in column 1.
+  EXPECT_FLOAT_EQ(ClassManager::class_per[0][0], 0);
+  EXPECT_FLOAT_EQ(ClassManager::class_per[1][29], 31 * 1000);
+  EXPECT_FLOAT_EQ(ClassManager::class_grade_feather[4][14], 46 * 1000 + 3);
+  EXPECT_FLOAT_EQ(ClassManager::class_grade_feather[4][15], 47 * 1000 + 3);
+}
+
+TEST_F(ClassManagerTest, BuildingAClassPaysTheNextTypesPriceAndSavesThroughTheBus) {
+  const float before = f.init().heart;
+  f.cm().AddClass();
+  f.cm().AddClass();
+  EXPECT_FLOAT_EQ(f.init().heart, before - Cell(2, 0) - Cell(2, 1));
+  EXPECT_EQ(f.cm().floorType, (std::vector<int>{0, 1}));
+  EXPECT_EQ(f.cm().floorlv, (std::vector<int>{1, 1}));
+  EXPECT_EQ(f.init().totalclass, 2);
+  EXPECT_EQ(f.t.store.GetInt("NextClassType"), 2);
+  EXPECT_EQ(PrefArrays::GetIntArray("FloorTypes"), (std::vector<int>{0, 1}));
+  EXPECT_EQ(PrefArrays::GetIntArray("FloorTotalTeacherlv"), (std::vector<int>{0, 0}));
+  EXPECT_EQ(f.Count("AddFloor:0"), 1);
+  EXPECT_EQ(f.Count("AddFloor:1"), 1);
+  EXPECT_EQ(analytics.lines, (std::vector<std::string>{"학교확장 층=1", "학교확장 층=2"}));
+}
+
+TEST_F(ClassManagerTest, ARefusedPurchaseChangesNothing) {
+  f.init().heart = Cell(2, 0) - 1;
+  f.cm().AddClass();
+  EXPECT_TRUE(f.cm().floorType.empty());
+  EXPECT_EQ(f.init().totalclass, 0);
+  EXPECT_EQ(f.Count("ShowShop:0"), 1);
+  EXPECT_EQ(f.Count("AddFloor:0"), 0);
+}
+
+TEST_F(ClassManagerTest, NoNewClassOnceEveryTypeIsBuilt) {
+  for (int i = 0; i < 16; ++i) f.cm().AddClass();
+  LogCapture log;
+  f.cm().AddClass();
+  EXPECT_EQ(f.cm().floorType.size(), 16u);
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(ClassManagerTest, LevelUpToAMultipleOfThreeBringsFurnitureAndSpeed) {
+  BuildAndOpen();
+  f.cm().LvUpClass();  // 1 -> 2
+  EXPECT_EQ(f.events, (std::vector<std::string>{"HeartAmountChanged", "LvUpClass"}));
+  f.events.clear();
+  const float before = f.init().heart;
+  f.cm().LvUpClass();  // 2 -> 3
+  EXPECT_FLOAT_EQ(before - f.init().heart, Cell(4, 0));
+  EXPECT_EQ(f.cm().floorlv[0], 3);
+  EXPECT_EQ(f.cm().floorFurniturelv[0], 1);
+  EXPECT_EQ(f.cm().floorSpeedlv[0], 1);
+  EXPECT_EQ(f.Count("LvUpClass"), 2);
+  EXPECT_EQ(f.Count("ClassSpeedLvUp"), 1);
+  EXPECT_EQ(PrefArrays::GetIntArray("FloorLVs"), (std::vector<int>{3}));
+  EXPECT_EQ(PrefArrays::GetIntArray("FloorSpeedLVs"), (std::vector<int>{1}));
+  EXPECT_EQ(sound->levelups, 2);
+}
+
+TEST_F(ClassManagerTest, ARefusedLevelUpStillPlaysItsSound) {
+  BuildAndOpen();
+  f.init().heart = 0;
+  f.cm().LvUpClass();
+  EXPECT_EQ(f.cm().floorlv[0], 1);
+  EXPECT_EQ(sound->levelups, 1);
+  EXPECT_EQ(f.Count("LvUpClass"), 0);
+}
+
+TEST_F(ClassManagerTest, FloorOperationsNeedAnOpenedFloorThatIsInTheLists) {
+  f.cm().AddClass();
+  f.cm().LvUpClass();
+  f.cm().SelectTeacher(1);
+  f.cm().Lv5Furniture_feather();
+  EXPECT_EQ(f.cm().floorlv[0], 1);
+  floorObj->GetComponent<Floor>()->nowFloorNum = 5;  // not built
+  EventManager::TriggerEvent("ClassManagerOpen", floorObj, "ManageClass");
+  f.cm().LvUpClass();
+  EXPECT_EQ(f.cm().floorlv[0], 1);
+  EXPECT_EQ(sound->levelups, 0);
+}
+
+TEST_F(ClassManagerTest, TeachersAreHiredInOrderAndAssignedForFree) {
+  BuildAndOpen();
+  f.cm().floorlv[0] = 12;
+  f.cm().floorSpeedlv[0] = 4;
+  f.cm().floorFurniturelv[0] = 4;
+  const float feathers = f.init().feather;
+  f.cm().SelectTeacher(1);
+  f.cm().SelectTeacher(2);
+  EXPECT_FLOAT_EQ(feathers - f.init().feather, Cell(46, 0) + Cell(47, 0));
+  EXPECT_EQ(f.cm().floorlv[0], 14);
+  EXPECT_EQ(f.cm().floorSpeedlv[0], 6);
+  EXPECT_EQ(f.cm().floorTotalTeacherlv[0], 2);
+  EXPECT_EQ(f.cm().floorNowTeacherlv[0], 2);
+  f.events.clear();
+  const float after = f.init().feather;
+  f.cm().SelectTeacher(1);  // already hired: only the assignment changes
+  EXPECT_FLOAT_EQ(f.init().feather, after);
+  EXPECT_EQ(f.cm().floorNowTeacherlv[0], 1);
+  EXPECT_EQ(f.cm().floorlv[0], 14);
+  EXPECT_EQ(f.events, (std::vector<std::string>{"TeacherData"}));
+  EXPECT_EQ(PrefArrays::GetIntArray("FloorNowTeacherLVs"), (std::vector<int>{1}));
+}
+
+TEST_F(ClassManagerTest, HiringTheSecondTeacherAtLevelTwelve) {
+  BuildAndOpen();
+  f.cm().floorlv[0] = 12;
+  f.cm().floorSpeedlv[0] = 4;
+  f.cm().floorTotalTeacherlv[0] = 1;
+  f.cm().floorNowTeacherlv[0] = 1;
+  f.cm().SelectTeacher(2);
+  EXPECT_EQ(f.cm().floorlv[0], 13);
+  EXPECT_EQ(f.cm().floorSpeedlv[0], 5);
+  EXPECT_EQ(f.cm().floorTotalTeacherlv[0], 2);
+  EXPECT_EQ(f.cm().floorNowTeacherlv[0], 2);
+  EXPECT_EQ(f.events, (std::vector<std::string>{"FeatherAmountChanged", "TeacherData", "LvUpClass", "ClassSpeedLvUp"}));
+}
+
+TEST_F(ClassManagerTest, SpecialFurnitureCostsFeathers) {
+  BuildAndOpen();
+  f.cm().floorFurniturelv[0] = 4;
+  f.init().feather = 2199;
+  f.cm().Lv5Furniture_feather();
+  EXPECT_EQ(f.cm().floorFurniturelv[0], 4);
+  f.init().feather = 2200;
+  f.cm().Lv5Furniture_feather();
+  EXPECT_EQ(f.cm().floorFurniturelv[0], 5);
+  EXPECT_FLOAT_EQ(f.init().feather, 0);
+}
+
+TEST_F(ClassManagerTest, PanelsOpenByNameAndTheNewClassPanelClosesOnCloseAll) {
+  GameObject* newPanel = f.t.scene().CreateRoot("NewClassPanel");
+  GameObject* managePanel = f.t.scene().CreateRoot("ClassManagePanel");
+  newPanel->SetActive(false);
+  managePanel->SetActive(false);
+  f.cm().newClassPanel = newPanel;
+  f.cm().ClassManagePanel = managePanel;
+  EventManager::TriggerEvent("ClassManagerOpen", nullptr, "Other");
+  EXPECT_FALSE(newPanel->activeSelf());
+  EventManager::TriggerEvent("ClassManagerOpen", nullptr, "NewClass");
+  EXPECT_TRUE(newPanel->activeSelf());
+  EventManager::TriggerEvent("CloseAllPanel");
+  EXPECT_FALSE(newPanel->activeSelf());
+  EventManager::TriggerEvent("ClassManagerOpen", floorObj, "ManageClass");
+  EXPECT_TRUE(managePanel->activeSelf());
+  EXPECT_EQ(f.cm().refObj, floorObj);
+  EXPECT_EQ(f.cm().nowFloor, floorObj->GetComponent<Floor>());
+}
+
+TEST(ClassManagerTables, ShortTablesLogAndReadZerosAndTeacherTextsFollowTheLanguage) {
+  Locale::Set(Language::Japanese);
+  CoreFixture f(false);
+  f.costTable = "h\n1,x\n2,build,100\n";
+  f.teacherTable = "h\n0,a,ko0,en0,ja0\n1,b,ko1,en1,ja1\n";
+  LogCapture log;
+  f.Start();
+  Locale::Set(Language::English);
+  EXPECT_FLOAT_EQ(ClassManager::lvupCost[0][0], 100);
+  EXPECT_FLOAT_EQ(ClassManager::lvupCost[1][0], 0);
+  EXPECT_FLOAT_EQ(ClassManager::class_completeTime[0], 0);
+  EXPECT_TRUE(log.Contains("Table ClasslvCost has 4 rows, 51 needed"));
+  EXPECT_TRUE(log.Contains("Table ClasslvCost row 38 column 2 is missing"));
+  EXPECT_TRUE(log.Contains("Data loaded"));
+  EXPECT_EQ(ClassManager::class_teacherLvText[1], "ja1");
+  EXPECT_EQ(ClassManager::class_teacherLvText[5], "");
+}
+}  // namespace
