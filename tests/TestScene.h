@@ -11,13 +11,17 @@
 
 class TestScene {
  public:
-  explicit TestScene(bool withBus = true) {
+  explicit TestScene(bool withBus = true)
+      : TestScene(Build{}, [withBus](Scene& s) {
+          if (withBus) s.CreateRoot("EventManager")->AddComponent<EventManager>();
+        }) {}
+  // The scene is built by `build` before it starts.
+  struct Build {};
+  TestScene(Build, const FrameLoop::SceneBuilder& build) {
     PrefsStore::SetCurrent(&store);
     Time::Reset();
     Random::InitState(7);
-    loop->LoadFirstScene([&](Scene& s) {
-      if (withBus) s.CreateRoot("EventManager")->AddComponent<EventManager>();
-    });
+    loop->LoadFirstScene(build);
   }
   ~TestScene() {
     loop.reset();  // tear the scene down while the store is still installed

@@ -1,0 +1,88 @@
+// The program itself, run headless as a player's tools run it.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+struct RunResult {
+  int code;
+  std::string out;
+};
+
+RunResult RunGame(const std::string& args) {
+  const std::string cmd = std::string(QH_GAME_BINARY) + " " + args + " 2>/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  const int status = pclose(p);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string LastLine(const std::string& s) {
+  std::string t = s;
+  while (!t.empty() && t.back() == '\n') t.pop_back();
+  const size_t nl = t.rfind('\n');
+  return nl == std::string::npos ? t : t.substr(nl + 1);
+}
+
+std::filesystem::path TempStore(const char* name) {
+  auto dir = std::filesystem::temp_directory_path() / ("qh-test-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  auto p = dir / name;
+  std::filesystem::remove(p);
+  return p;
+}
+
+TEST(HeadlessRun, ANewGameDumpsItsStartingStateAndLeavesAReadableStore) {
+  const auto store = TempStore("new.sqlite3");
+  const RunResult r = RunGame("--headless --frames 30 --store " + store.string() + " --dump-state");
+  ASSERT_EQ(r.code, 0);
+  const std::string json = LastLine(r.out);
+  for (const char* field : {"\"heart\":500", "\"feather\":30", "\"stars\":1000", "\"totalclass\":0", "\"totalSemester\":1",
+                            "\"floorType\":[]", "\"floorlv\":[]", "\"floorSpeedlv\":[]", "\"floorFurniturelv\":[]",
+                            "\"floorNowTeacherlv\":[]", "\"floorTotalTeacherlv\":[]"})
+    EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
+  size_t flags = 0;
+  for (size_t at = json.find("false"); at != std::string::npos; at = json.find("false", at + 1)) ++flags;
+  EXPECT_EQ(flags, 48u);
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &st, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_step(st), SQLITE_ROW);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+
+TEST(HeadlessRun, BadOptionsExitWithTwoAndOneLine) {
+  for (const char* args : {"--bogus", "--frames", "--frames -3", "--lang fr", "--seed x", "--semesters 3"}) {
+    SCOPED_TRACE(args);
+    const std::string cmd = std::string(QH_GAME_BINARY) + " --headless " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[512];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    const int status = pclose(p);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  }
+  EXPECT_EQ(RunGame("--help").code, 0);
+}
+
+TEST(HeadlessRun, AnUnwritableStoreDirectoryStillPlays) {
+  const auto blocker = TempStore("blocker");
+  { FILE* f = std::fopen(blocker.c_str(), "w"); std::fclose(f); }
+  const RunResult r = RunGame("--headless --frames 3 --store " + (blocker / "sub" / "prefs.sqlite3").string() + " --dump-state");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(LastLine(r.out).find("\"stars\":1000"), std::string::npos);
+}
+}  // namespace
