@@ -1,0 +1,28 @@
+#include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
+#include "core/EventManager.h"
+#include "platform/FrameLoop.h"
+#include "platform/MemoryPrefsStore.h"
+
+namespace {
+class Sink : public Component {
+ public:
+  int hits = 0;
+  void OnEnable() override { EventManager::StartListening("BenchEvent", this, &Sink::Handle); }
+  void Handle(GameObject*, EventParam p) { hits += p ? static_cast<int>(p->size()) : 1; }
+};
+
+void BM_TriggerEvent(benchmark::State& state) {
+  FrameLoop loop;
+  loop.LoadFirstScene([&](Scene& s) {
+    s.CreateRoot("EventManager")->AddComponent<EventManager>();
+    for (int i = 0; i < state.range(0); ++i) s.CreateRoot("sink")->AddComponent<Sink>();
+  });
+  const uint64_t before = bench::allocations.load();
+  for (auto _ : state) EventManager::TriggerEvent("BenchEvent", nullptr, "3");
+  state.counters["allocs/dispatch"] =
+      benchmark::Counter(static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_TriggerEvent)->Arg(1)->Arg(8);
+}  // namespace

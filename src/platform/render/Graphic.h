@@ -1,0 +1,44 @@
+// Base of every visible component. The render pass walks the hierarchy
+// (parents first, later siblings over earlier ones) and calls Render with the
+// Painter's transform set to the object's; the graphic draws centred on its
+// origin within `size`.
+//
+// Contract:
+// - raycastTarget graphics take part in pointer hit testing over their
+//   `size` rectangle; the front-most one under the pointer receives it (see
+//   Input hit testing in PointerInput.h).
+// - RenderAfterChildren runs after the object's children were drawn (clips).
+#pragma once
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/render/Painter.h"
+
+class Graphic : public Component {
+ public:
+  Vec2 size{100, 100};
+  Color color = Color::White();
+  bool raycastTarget = false;
+
+  virtual void Render(Painter& painter) {}
+  virtual void RenderAfterChildren(Painter& painter) {}
+  Rect localRect() const { return Rect::Centered({0, 0}, size); }
+};
+
+// Marks a root (or subtree) drawn in screen space over the world, by sortingOrder.
+class Canvas : public Component {
+ public:
+  int sortingOrder = 0;
+};
+
+// The view onto the world: the world point shown at the bottom-left corner of the canvas.
+class Camera : public Component {
+ public:
+  static inline Camera* main = nullptr;
+  Vec2 shake;  // offset added for a short vibration shake
+  float minY = 0, maxY = 0;  // scroll range of the bottom edge
+  void Awake() override { if (!main) main = this; }
+  void OnDestroy() override { if (main == this) main = nullptr; }
+  Vec2 viewOrigin() const { return gameObject->position().xy() + shake; }
+  void ScrollBy(float dy);
+};

@@ -1,0 +1,107 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+
+void Camera::ScrollBy(float dy) {
+  Vec3 p = gameObject->transform.localPosition;
+  p.y = std::clamp(p.y + dy, minY, std::max(minY, maxY));
+  gameObject->transform.localPosition = p;
+}
+
+namespace {
+Affine Local(const GameObject* o) {
+  const Transform& t = o->transform;
+  return Affine::FromTransform(t.localPosition, t.localEulerAngles, t.localScale);
+}
+
+void Draw(GameObject* o, Painter& p) {
+  if (!o->activeSelf() || o->destroying()) return;
+  p.PushTransform(Local(o));
+  for (const auto& c : o->components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) g->Render(p);
+  for (size_t i = 0; i < o->children().size(); ++i) Draw(o->children()[i].get(), p);
+  for (const auto& c : o->components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) g->RenderAfterChildren(p);
+  p.PopTransform();
+}
+
+Affine WorldView() {
+  if (!Camera::main) return {};
+  return Affine::Translate(Vec2{0, 0} - Camera::main->viewOrigin());
+}
+
+std::vector<GameObject*> CanvasRoots(Scene& s) {
+  std::vector<GameObject*> roots;
+  for (const auto& r : s.roots())
+    if (r->GetComponent<Canvas>()) roots.push_back(r.get());
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](GameObject* a, GameObject* b) { return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder; });
+  return roots;
+}
+
+// Front to back: children after their parent are in front, later siblings in front of earlier ones.
+Graphic* Hit(GameObject* o, const Affine& parent, Vec2 point) {
+  if (!o->activeSelf() || o->destroying()) return nullptr;
+  const Affine t = parent * Local(o);
+  for (size_t i = o->children().size(); i-- > 0;)
+    if (Graphic* g = Hit(o->children()[i].get(), t, point)) return g;
+  const Vec2 local = t.Inverse().Apply(point);
+  for (size_t i = o->components().size(); i-- > 0;) {
+    auto* g = dynamic_cast<Graphic*>(o->components()[i].get());
+    if (g && g->raycastTarget && g->isActiveAndEnabled() && g->localRect().Contains(local)) return g;
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool RenderSystem::IsScreenSpace(const GameObject* obj) {
+  while (obj->parent()) obj = obj->parent();
+  return obj->GetComponent<Canvas>() != nullptr;
+}
+
+void RenderSystem::Render(Scene& scene, Painter& painter, Color background) {
+  painter.SetTransform({});
+  painter.FillRect({0, 0, kCanvasWidth, kCanvasHeight}, background);
+  painter.PushTransform(WorldView());
+  for (size_t i = 0; i < scene.roots().size(); ++i) {
+    GameObject* r = scene.roots()[i].get();
+    if (!r->GetComponent<Canvas>()) Draw(r, painter);
+  }
+  painter.PopTransform();
+  for (GameObject* r : CanvasRoots(scene)) Draw(r, painter);
+}
+
+Graphic* RenderSystem::HitTest(Scene& scene, Vec2 point) {
+  auto canvases = CanvasRoots(scene);
+  for (size_t i = canvases.size(); i-- > 0;)
+    if (Graphic* g = Hit(canvases[i], {}, point)) return g;
+  const Affine view = WorldView();
+  for (size_t i = scene.roots().size(); i-- > 0;) {
+    GameObject* r = scene.roots()[i].get();
+    if (r->GetComponent<Canvas>()) continue;
+    if (Graphic* g = Hit(r, view, point)) return g;
+  }
+  return nullptr;
+}
+
+Affine RenderSystem::CanvasTransform(const GameObject* obj) {
+  Affine t{};
+  for (const GameObject* o = obj; o; o = o->parent()) t = Local(o) * t;
+  return IsScreenSpace(obj) ? t : WorldView() * t;
+}
+
+Rect RenderSystem::CanvasRect(const GameObject* obj, Vec2 size) {
+  const Affine t = CanvasTransform(obj);
+  const Vec2 corners[4] = {t.Apply({-size.x / 2, -size.y / 2}), t.Apply({size.x / 2, -size.y / 2}),
+                           t.Apply({size.x / 2, size.y / 2}), t.Apply({-size.x / 2, size.y / 2})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vec2& c : corners) {
+    x0 = std::min(x0, c.x);
+    x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y);
+    y1 = std::max(y1, c.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
