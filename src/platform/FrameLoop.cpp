@@ -1,6 +1,7 @@
 #include "platform/FrameLoop.h"
 
 #include "platform/Time.h"
+#include "platform/physics/TriggerContacts.h"
 
 FrameLoop::~FrameLoop() {
   scene_.reset();
@@ -33,6 +34,7 @@ void FrameLoop::Step(float unscaledDt) {
   while (fixedAccumulator_ >= Time::fixedDeltaTime && steps < maxFixedStepsPerFrame) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
     scene_->FixedStep();
+    TriggerContacts::Step();
     ++steps;
   }
   if (steps == maxFixedStepsPerFrame && fixedAccumulator_ > Time::fixedDeltaTime) fixedAccumulator_ = 0;

@@ -1,6 +1,6 @@
 // Input state of the current frame, filled by the window backend (or by the
 // automatic player / tests) in the input phase. Positions are canvas pixels
-// (1080 x 1920, y down from the top as the window reports them).
+// (1080 x 1920, origin bottom-left, y up, like everything drawn).
 #pragma once
 #include "platform/Math.h"
 

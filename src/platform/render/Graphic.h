@@ -22,6 +22,10 @@ class Graphic : public Component {
 
   virtual void Render(Painter& painter) {}
   virtual void RenderAfterChildren(Painter& painter) {}
+  // Around the whole object (all its graphics and children): buttons grey
+  // or squeeze what they hold.
+  virtual void PushState(Painter& painter) {}
+  virtual void PopState(Painter& painter) {}
   Rect localRect() const { return Rect::Centered({0, 0}, size); }
 };
 

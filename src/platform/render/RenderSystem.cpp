@@ -20,10 +20,14 @@ void Draw(GameObject* o, Painter& p) {
   if (!o->activeSelf() || o->destroying()) return;
   p.PushTransform(Local(o));
   for (const auto& c : o->components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) g->PushState(p);
+  for (const auto& c : o->components())
     if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) g->Render(p);
   for (size_t i = 0; i < o->children().size(); ++i) Draw(o->children()[i].get(), p);
   for (const auto& c : o->components())
     if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) g->RenderAfterChildren(p);
+  for (size_t i = o->components().size(); i-- > 0;)
+    if (auto* g = dynamic_cast<Graphic*>(o->components()[i].get()); g && g->isActiveAndEnabled()) g->PopState(p);
   p.PopTransform();
 }
 

@@ -1,0 +1,63 @@
+#include "platform/physics/TriggerContacts.h"
+
+#include <gtest/gtest.h>
+
+#include "TestScene.h"
+#include "platform/GameObject.h"
+
+namespace {
+std::vector<std::string> g_log;
+
+class Reporter : public Component {
+ public:
+  void OnTriggerEnter2D(Collider2D* other) override { g_log.push_back(gameObject->name + " enter " + other->gameObject->name + "#" + other->tag()); }
+  void OnTriggerExit2D(Collider2D* other) override { g_log.push_back(gameObject->name + " exit " + other->gameObject->name); }
+};
+
+class Deactivator : public Component {
+ public:
+  void OnTriggerEnter2D(Collider2D*) override { gameObject->SetActive(false); }
+};
+
+GameObject* Body(Scene& s, const std::string& name, Vec2 at, const std::string& tag = "Untagged") {
+  GameObject* o = s.CreateRoot(name);
+  o->tag = tag;
+  o->transform.localPosition = {at.x, at.y, 0};
+  o->AddComponent<BoxCollider2D>()->size = {100, 100};
+  o->AddComponent<Reporter>();
+  return o;
+}
+
+TEST(TriggerContacts, EnterAndExitReachBothObjectsOncePerContact) {
+  g_log.clear();
+  TestScene t;
+  GameObject* chick = Body(t.scene(), "Chick", {0, 0}, "Chick");
+  Body(t.scene(), "Teleport", {500, 0}, "Teleport");
+  t.Step(3);
+  EXPECT_TRUE(g_log.empty());
+  chick->transform.localPosition.x = 450;
+  t.Step(3);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"Chick enter Teleport#Teleport", "Teleport enter Chick#Chick"}));
+  g_log.clear();
+  chick->transform.localPosition.x = 1000;
+  t.Step(2);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"Chick exit Teleport", "Teleport exit Chick"}));
+}
+
+TEST(TriggerContacts, ObjectsLeavingDuringACallbackEndTheirPairsQuietly) {
+  g_log.clear();
+  TestScene t;
+  GameObject* a = Body(t.scene(), "A", {0, 0});
+  a->AddComponent<Deactivator>();
+  Body(t.scene(), "B", {50, 0});
+  t.Step(2);
+  EXPECT_FALSE(a->activeSelf());
+  EXPECT_EQ(TriggerContacts::pairCount(), 0u);
+  // Reactivated later, it meets B again.
+  g_log.clear();
+  a->GetComponent<Deactivator>()->SetEnabled(false);
+  a->SetActive(true);
+  t.Step(2);
+  EXPECT_EQ(g_log.size(), 2u);
+}
+}  // namespace
