@@ -1,16 +1,54 @@
-// Effect sounds by kind name. With no sound manager in the scene, playing is a no-op.
+// Music, festival music and one-shot effects of eleven kinds, with the
+// players' mute switches. Lives for the whole run (the first instance).
+//
+// Contract: SoundEffect of a kind outside the table does nothing; nothing
+// plays while soundMute; the school tune stops while musicMute.
 #pragma once
+#include <string>
 #include <string_view>
 
+#include "core/EventManager.h"
 #include "platform/Component.h"
+#include "platform/Routine.h"
 
 class SoundManager : public Component {
  public:
   static inline SoundManager* THIS = nullptr;
-  void Awake() override { if (!THIS) THIS = this; }
-  void OnDestroy() override { if (THIS == this) THIS = nullptr; }
-  virtual void PlaySound(std::string_view kind) {}
+  enum Soundtype {
+    button, panelopen, panelclose, popupclick, graduate, fallingfeather, levelup, popupappear, walksound, clickEffect, stamp
+  };
+
+  bool soundMute = false;
+  bool musicMute = false;
+  std::string bgm = "school";
+  std::string festivalBGM = "festival";
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void SoundEffect(std::string_view clip);
+  static std::string ReturnClip(int kind);  // "" for a number outside the table
+  void StopMusic();
+  void PlayMusic();
+  void FestivalStart(GameObject* obj, EventParam param);
+  // A kind by name, from anywhere; nothing without a sound manager.
   static void Play(std::string_view kind) {
-    if (THIS) THIS->PlaySound(kind);
+    if (THIS) THIS->SoundEffect(kind);
   }
+
+ protected:
+  virtual void PlaySound(std::string_view kind);
+
+ private:
+  Routine FestivalTune();
+};
+
+// On a button: plays its kind when the button is clicked.
+class SoundMaker : public Component {
+ public:
+  int type = SoundManager::button;
+  void MakeSound() { SoundManager::Play(SoundManager::ReturnClip(type)); }
 };
