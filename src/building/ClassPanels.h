@@ -1,0 +1,90 @@
+// The five class panels: management of one class, level-up (with the
+// blinking preview of the next furniture piece), special furniture, new
+// class, finish construction now. Each fills itself when shown and closes on
+// the back key while open (the finish-now panel is closed by the router).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+class Button;
+class Floor;
+class GameObject;
+class Image;
+class Text;
+
+// General number format with up to 7 significant digits ("3", "2.5", "1E+08").
+std::string FormatGeneral(float v);
+
+class BlockTeacherClassPanel : public Component {
+ public:
+  Button* teacherbutton = nullptr;
+  GameObject* textObj = nullptr;
+  Text* nowclassName = nullptr;
+  GameObject* classal = nullptr;
+  GameObject* teacheral = nullptr;
+  void OnEnable() override;
+  void OnDisable() override;
+  void ESCkey(GameObject* obj, EventParam param);
+};
+
+class ClassLvUp : public Component {
+ public:
+  Text* type = nullptr;
+  Text* nowLv = nullptr;
+  Text* cost = nullptr;
+  Button* lvupButton = nullptr;
+  Text* nextLvDes = nullptr;
+  GameObject* furnitureblockText = nullptr;
+  Text* furnitureLvtext = nullptr;
+  std::vector<GameObject*> furniturelist;
+  std::vector<GameObject*> fullSettingfurnitureList;
+  Image* classFullimg = nullptr;
+  std::vector<std::string> classExampleImgs;
+  GameObject* specialButton = nullptr;
+  GameObject* specialPanel = nullptr;
+  std::vector<GameObject*> specialList;
+  bool showOn = false;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void UpdateGUI(GameObject* obj = nullptr, EventParam param = std::nullopt);
+  void ESCkey(GameObject* obj, EventParam param);
+  void ShowSpecialList();
+
+ private:
+  Routine Blink(GameObject* target);
+  RoutineHandle blink_;
+};
+
+class SpecialFurnitureSetting : public Component {
+ public:
+  Text* title = nullptr;
+  Text* des = nullptr;
+  void OnEnable() override;
+};
+
+class NewClassOpen : public Component {
+ public:
+  Text* totalChickens = nullptr;
+  Text* cost = nullptr;
+  Text* title = nullptr;
+  Image* Bg = nullptr;
+  std::vector<std::string> bgs;
+  std::vector<GameObject*> furnitures;
+  void OnEnable() override;
+  void OnDisable() override;
+  void ESCkey(GameObject* obj, EventParam param);
+};
+
+class InstantCompletePanel : public Component {
+ public:
+  Floor* floor = nullptr;
+  Text* title = nullptr;
+  Text* costText = nullptr;
+  void OnEnable() override;
+  void InstantComplete();
+};

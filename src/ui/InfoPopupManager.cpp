@@ -1,0 +1,142 @@
+#include "ui/InfoPopupManager.h"
+
+#include "building/ClassManager.h"
+#include "building/ClassPanels.h"
+#include "building/Floor.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace {
+void Show(GameObject* o, bool on = true) {
+  if (o) o->SetActive(on);
+}
+bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+}  // namespace
+
+void InfoPopupManager::Awake() {
+  if (THIS && THIS != this) {
+    Scene::Destroy(gameObject);
+    return;
+  }
+  THIS = this;
+}
+
+void InfoPopupManager::OnDestroy() {
+  if (THIS == this) THIS = nullptr;
+}
+
+void InfoPopupManager::OnEnable() {
+  EventManager::StartListening("InfoOpen", this, &InfoPopupManager::OpenPanel);
+  EventManager::StartListening("CloseAllPanel", this, &InfoPopupManager::CloseAll);
+  EventManager::StartListening("Festival", this, &InfoPopupManager::FestivalStart);
+  EventManager::StartListening("GameStart", this, &InfoPopupManager::GameStart);
+  EventManager::StartListening("ESCKEY", this, &InfoPopupManager::ESCkey);
+}
+
+void InfoPopupManager::OnDisable() {
+  EventManager::StopListening("InfoOpen", this, &InfoPopupManager::OpenPanel);
+  EventManager::StopListening("CloseAllPanel", this, &InfoPopupManager::CloseAll);
+  EventManager::StopListening("Festival", this, &InfoPopupManager::FestivalStart);
+  EventManager::StopListening("GameStart", this, &InfoPopupManager::GameStart);
+  EventManager::StopListening("ESCKEY", this, &InfoPopupManager::ESCkey);
+  festivalDesPending_ = false;
+}
+
+void InfoPopupManager::OpenPanel(GameObject* obj, EventParam name) {
+  if (!name) return;
+  const std::string_view n = *name;
+  if (n == "Settings") Show(SettingPanel);
+  else if (n == "Graduation") Show(graduationInfo);
+  else if (n == "MinigameButton") Show(MinigameButton);
+  else if (n == "Minigame") Show(MinigamePanel);
+  else if (n == "MinigameWinButton") Show(MinigameWinButton);
+  else if (n == "FestivalDescription") {
+    Show(FestivalDescription);
+    if (!festivalDesPending_) {
+      festivalDesPending_ = true;
+      StartRoutine(FestivaldesOff());
+    }
+  } else if (n == "FestivalADs") Show(FestivalADs);
+  else if (n == "FallingFeather") Show(FallingFeatherPanel);
+  else if (n == "AlumniFailed") Show(AlumniFailedPanel);
+  else if (n == "SkinPanel") Show(SkinPanel);
+  else if (n == "InstantBuildComplete") {
+    if (InstantBuildCompletePanel) {
+      if (auto* p = InstantBuildCompletePanel->GetComponent<InstantCompletePanel>()) p->floor = obj ? obj->GetComponent<Floor>() : nullptr;
+      // Re-show so the panel fills for the new floor even if it was open.
+      InstantBuildCompletePanel->SetActive(false);
+      Show(InstantBuildCompletePanel);
+    }
+  } else if (n == "PausePanelOn") Show(pauseDesPanel);
+  else if (n == "PausePanelOff") Show(pauseDesPanel, false);
+  else if (n == "아침보상") Show(dailyrewards[0]);
+  else if (n == "점심보상") Show(dailyrewards[1]);
+  else if (n == "저녁보상") Show(dailyrewards[2]);
+}
+
+Routine InfoPopupManager::FestivaldesOff() {
+  co_await WaitForSeconds{3.0f};
+  festivalDesPending_ = false;
+  Show(FestivalDescription, false);
+}
+
+void InfoPopupManager::CloseAll(GameObject*, EventParam) {
+  for (GameObject* p : {SettingPanel, graduationInfo, FestivalDescription, MinigameButton, MinigameWinButton, MinigamePanel,
+                        InstantBuildCompletePanel, startConfirm, endConfirm, FallingFeatherPanel, reviewPanel, SkinPanel, FestivalADs})
+    Show(p, false);
+}
+
+void InfoPopupManager::FestivalStart(GameObject*, EventParam param) {
+  if (param && *param == "true") Show(FestivalPanel);
+}
+
+void InfoPopupManager::GameStart(GameObject*, EventParam) { Show(GameStartEffectPanel); }
+
+void InfoPopupManager::ESCkey(GameObject*, EventParam) {
+  bool closed = false;  // this press, whatever an earlier one left in nowoff
+  for (GameObject* p : {SettingPanel, InstantBuildCompletePanel, startConfirm, endConfirm, FallingFeatherPanel, reviewPanel, MinigamePanel}) {
+    if (Shown(p)) {
+      p->SetActive(false);
+      nowoff = closed = true;
+      break;
+    }
+  }
+  if (!closed) {
+    const ClassManager* cm = ClassManager::THIS;
+    const bool blocked = Shown(PictorialBook) || Shown(achievementListMenu) || Shown(graduationInfo) ||
+                         (cm && (Shown(cm->newClassPanel) || Shown(cm->ClassManagePanel) || Shown(cm->ClassLVPanel) ||
+                                 Shown(cm->TeacherManagePanel)));
+    if (!blocked) Show(SettingPanel);
+  }
+  if (closed) StartRoutine(ClearNowoff());
+}
+
+Routine InfoPopupManager::ClearNowoff() {
+  co_await NextFrame{};
+  nowoff = false;
+}
+
+void InfoPopupManager::ReadytoNextRound() { EventManager::TriggerEvent("ReadyToNextRound"); }
+
+void BottomIconListController::Awake() {
+  EventManager::StartListening("GameStart", this, &BottomIconListController::IngameOffBButtons);
+}
+
+void BottomIconListController::OnDestroy() {
+  // Subscribed for the object's whole life; a dead listener must not stay on the bus.
+  EventManager::StopListening("GameStart", this, &BottomIconListController::IngameOffBButtons);
+}
+
+void BottomIconListController::ShowBottomButtons() {
+  bool anyShown = false;
+  for (GameObject* o : bottomIcons) anyShown |= o && o->activeSelf();
+  for (GameObject* o : bottomIcons)
+    if (o) o->SetActive(!anyShown);
+  if (onOffButton) onOffButton->transform.localEulerAngles.z = anyShown ? 180.0f : 0.0f;
+}
+
+void BottomIconListController::IngameOffBButtons(GameObject*, EventParam) {
+  for (GameObject* o : bottomIcons)
+    if (o) o->SetActive(false);
+  if (onOffButton) onOffButton->transform.localEulerAngles.z = 180.0f;
+}
