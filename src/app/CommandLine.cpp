@@ -13,7 +13,8 @@ bool ParseWhole(const std::string& s, T& out) {
 
 const char* CommandLine::Usage() {
   return "usage: quillhaven [--headless] [--store PATH] [--data DIR] [--lang ko|ja|en] [--seed N]\n"
-         "                  [--frames N] [--autoplay] [--semesters N] [--screenshot PATH] [--dump-state] [--help]\n"
+         "                  [--frames N] [--autoplay] [--semesters N] [--screenshot PATH] [--dump-state]\n"
+         "                  [--dump-scene] [--script FILE] [--gallery] [--help]\n"
          "  --headless         no window and no sound; fixed 1/30 s frames, as fast as the CPU allows\n"
          "  --store PATH       the save file (default $XDG_DATA_HOME/quillhaven/prefs.sqlite3)\n"
          "  --data DIR         the folder of the .csv tables (default: found next to the program)\n"
@@ -24,6 +25,10 @@ const char* CommandLine::Usage() {
          "  --semesters N      with --autoplay: stop after N semesters have been paid out\n"
          "  --screenshot PATH  write the last frame as a PNG\n"
          "  --dump-state       print the saved state as one JSON line at exit\n"
+         "  --dump-scene       print the object tree (one JSON object a line) at exit\n"
+         "  --script FILE      run the steps of FILE (tap X Y, press NAME, key escape, frames N,\n"
+         "                     seconds S, screenshot PATH, dump-state PATH) before the frames\n"
+         "  --gallery          a scene showing all 80 chick kinds with their names\n"
          "  --help             this text\n";
 }
 
@@ -45,6 +50,13 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& o, st
       o.autoplay = true;
     } else if (a == "--dump-state") {
       o.dumpState = true;
+    } else if (a == "--dump-scene") {
+      o.dumpScene = true;
+    } else if (a == "--gallery") {
+      o.gallery = true;
+    } else if (a == "--script") {
+      if (!value(o.script)) return false;
+      if (o.script.empty()) return error = "--script needs a file", false;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--store") {

@@ -19,6 +19,9 @@ struct CommandLine {
   int semesters = -1;
   std::string screenshot;
   bool dumpState = false;
+  bool dumpScene = false;
+  std::string script;
+  bool gallery = false;
   bool help = false;
 
   // Parses argv[1..]; on a bad option returns false with a one-line reason.

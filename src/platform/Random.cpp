@@ -39,5 +39,9 @@ float Random::Value() {
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-  return minInclusive + (maxInclusive - minInclusive) * Value();
+  const float v = minInclusive + (maxInclusive - minInclusive) * Value();
+  // Rounding may step just past an end; the range is closed on both sides.
+  const float lo = minInclusive < maxInclusive ? minInclusive : maxInclusive;
+  const float hi = minInclusive < maxInclusive ? maxInclusive : minInclusive;
+  return v < lo ? lo : (v > hi ? hi : v);
 }

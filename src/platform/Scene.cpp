@@ -56,12 +56,22 @@ void Scene::Start() {
   for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->Activate();
 }
 
+namespace {
+// An object whose ancestor is being destroyed goes with it; queueing it again
+// would free it twice.
+bool GoesWithAnAncestor(const GameObject* o) {
+  for (const GameObject* p = o; p; p = p->parent())
+    if (p->destroying()) return true;
+  return false;
+}
+}  // namespace
+
 void Scene::Destroy(GameObject* obj) {
-  if (obj && !obj->destroying_) obj->scene_->QueueDestroy(obj);
+  if (obj && !GoesWithAnAncestor(obj)) obj->scene_->QueueDestroy(obj);
 }
 
 void Scene::Destroy(Component* c) {
-  if (c && c->gameObject && !c->destroyed_) c->gameObject->scene_->QueueDestroy(c);
+  if (c && c->gameObject && !c->destroyed_ && !GoesWithAnAncestor(c->gameObject)) c->gameObject->scene_->QueueDestroy(c);
 }
 
 void Scene::QueueDestroy(GameObject* obj) {

@@ -1,0 +1,175 @@
+#include "app/AutoPlayer.h"
+
+#include "app/ScriptRunner.h"
+#include "app/StateDump.h"
+#include "alumni/AlumniManager.h"
+#include "building/ClassManager.h"
+#include "building/Floor.h"
+#include "building/FloorsManager.h"
+#include "core/InitScript.h"
+#include "core/MainGameManager.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Widgets.h"
+
+void SemesterReporter::OnEnable() {
+  EventManager::StartListening("Graduation", this, &SemesterReporter::Graduation);
+  EventManager::StartListening("ReadyToNextRound", this, &SemesterReporter::Paid);
+}
+
+void SemesterReporter::OnDisable() {
+  EventManager::StopListening("Graduation", this, &SemesterReporter::Graduation);
+  EventManager::StopListening("ReadyToNextRound", this, &SemesterReporter::Paid);
+}
+
+void SemesterReporter::Graduation(GameObject*, EventParam) {
+  const MainGameManager* m = MainGameManager::THIS;
+  if (!m) return;
+  graduates_ = m->type_chickenAmount;
+  heart_ = m->addheartamount;
+  feather_ = m->addfeatheramount;
+  semester_ = InitScript::THIS ? InitScript::THIS->totalSemester : 0;
+}
+
+void SemesterReporter::Paid(GameObject*, EventParam) {
+  const InitScript* init = InitScript::THIS;
+  if (!init) return;
+  const float r = AlumniManager::V(0);
+  std::string g = "{";
+  bool first = true;
+  for (const auto& [type, counts] : graduates_) {
+    g += std::string(first ? "" : ",") + "\"" + std::to_string(type) + "\":[";
+    for (size_t i = 0; i < counts.size(); ++i) g += (i ? "," : "") + std::to_string(counts[i]);
+    g += "]";
+    first = false;
+  }
+  g += "}";
+  std::fprintf(out,
+               "{\"semester\":%d,\"classes\":%zu,\"heart\":%s,\"feather\":%s,\"stars\":%s,\"graduates\":%s,"
+               "\"payout\":{\"heart\":%s,\"feather\":%s,\"alumniHeart\":%s,\"alumniFeather\":%s}}\n",
+               semester_, graduates_.size(), FormatNumber(init->heart).c_str(), FormatNumber(init->feather).c_str(),
+               FormatNumber(init->stars).c_str(), g.c_str(), FormatNumber(heart_).c_str(), FormatNumber(feather_).c_str(),
+               FormatNumber(heart_ * r).c_str(), FormatNumber(feather_ * r).c_str());
+  std::fflush(out);
+  ++paid;
+}
+
+AutoPlayer::AutoPlayer(Scene& scene) : scene_(scene) {
+  reporter_ = scene.CreateRoot("AutoPlayer")->AddComponent<SemesterReporter>();
+}
+
+int AutoPlayer::semestersPaid() const { return reporter_->paid; }
+
+bool AutoPlayer::Visible(const std::string& name) const {
+  GameObject* o = ScriptRunner::FindByName(scene_, name);
+  if (!o || !o->activeInHierarchy()) return false;
+  const Button* b = o->GetComponent<Button>();
+  return b && b->IsInteractable();
+}
+
+bool AutoPlayer::Press(const std::string& name) {
+  GameObject* o = ScriptRunner::FindByName(scene_, name);
+  if (!o || !o->activeInHierarchy()) return false;
+  Button* b = o->GetComponent<Button>();
+  if (!b || !b->IsInteractable()) return false;
+  Rect r = RenderSystem::CanvasRect(o, b->size);
+  // World controls off the screen: scroll the school to them first, as a player would.
+  if (!RenderSystem::IsScreenSpace(o) && Camera::main && (r.center().y < 320 || r.center().y > 1700)) {
+    Camera::main->ScrollBy(r.center().y - 900);
+    r = RenderSystem::CanvasRect(o, b->size);
+  }
+  const Vec2 c = r.center();
+  Graphic* hit = RenderSystem::HitTest(scene_, c);
+  if (!hit || hit->gameObject->GetComponentInParent<Button>() != b) return false;  // covered
+  x_ = c.x;
+  y_ = c.y;
+  tap_ = Tap::Down;
+  lastPressed_ = name;
+  return true;
+}
+
+bool AutoPlayer::TryVacationMove() {
+  const InitScript* init = InitScript::THIS;
+  ClassManager* cm = ClassManager::THIS;
+  FloorsManager* fm = FloorsManager::THIS;
+  if (!init || !cm || !fm) return false;
+  // Panels left open from a move in progress.
+  if (Visible("NewClassPanel/Panel/ConfirmButton")) {
+    const float price = cm->NewClassPrice();
+    if (price >= 0 && price <= init->heart) return Press("NewClassPanel/Panel/ConfirmButton");
+    return Press("NewClassPanel/Panel/CloseButton");
+  }
+  if (Visible("ClassLVPanel/Panel/LevelUpConfirm")) {
+    const int f = cm->ManagedFloorIndex();
+    if (f >= 0 && levelTries_ < 3 && cm->floorlv[f] < 12 && ClassManager::LvupCost(cm->floorType[f], cm->floorlv[f]) <= init->heart) {
+      ++levelTries_;
+      return Press("ClassLVPanel/Panel/LevelUpConfirm");
+    }
+    return Press("ClassLVPanel/Panel/CloseButton");
+  }
+  if (Visible("ClassManagePanel/Panel/LevelUpButton")) {
+    const int f = cm->ManagedFloorIndex();
+    if (f >= 0 && cm->floorlv[f] < 12 && ClassManager::LvupCost(cm->floorType[f], cm->floorlv[f]) <= init->heart) {
+      levelTries_ = 0;
+      return Press("ClassManagePanel/Panel/LevelUpButton");
+    }
+    return Press("ClassManagePanel/Panel/CloseButton");
+  }
+  // Build the next class when its price is in hand.
+  const float price = cm->NewClassPrice();
+  if (fm->readytobuild && price >= 0 && price <= init->heart) {
+    const std::string site = "Floor" + std::to_string(fm->readytobuild->nowFloorNum) + "/PlusButton";
+    if (Press(site)) return true;
+  }
+  // Level the cheapest class that has its alarm on.
+  Floor* best = nullptr;
+  float bestCost = 0;
+  for (Floor* f : fm->nowCompleted) {
+    const int i = f->nowFloorNum - 1;
+    if (!f->classAlarm || i < 0 || i >= static_cast<int>(cm->floorlv.size())) continue;
+    const float c = ClassManager::LvupCost(cm->floorType[i], cm->floorlv[i]);
+    if (!best || c < bestCost) best = f, bestCost = c;
+  }
+  if (best && Press("Floor" + std::to_string(best->nowFloorNum) + "/ManageButton")) return true;
+  return Press("StartButton");
+}
+
+void AutoPlayer::BeforeFrame() {
+  switch (tap_) {
+    case Tap::Down:
+      Input::pointerPosition = {x_, y_};
+      Input::pointerDown = Input::pointerHeld = true;
+      tap_ = Tap::Up;
+      return;
+    case Tap::Up:
+      Input::pointerPosition = {x_, y_};
+      Input::pointerHeld = false;
+      Input::pointerUp = true;
+      tap_ = Tap::None;
+      wait_ = 3;  // let the screen react before the next decision
+      return;
+    case Tap::None: break;
+  }
+  if (wait_ > 0) {
+    --wait_;
+    return;
+  }
+  const MainGameManager* game = MainGameManager::THIS;
+  if (!game) return;
+  if (Visible("GraduationPanel/Panel/CloseButton")) {
+    Press("GraduationPanel/Panel/CloseButton");
+    return;
+  }
+  if (Visible("EndButton")) {
+    Press("EndButton");
+    return;
+  }
+  if (game->nowInGame) {
+    // Tap the egg like a player; the egg also taps itself every half second.
+    if (++eggTimer_ % 4 == 0) Press("Egg");
+    return;
+  }
+  TryVacationMove();
+}

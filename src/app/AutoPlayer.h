@@ -1,0 +1,55 @@
+// The automatic player: plays through the real UI with synthetic presses —
+// buys a class when it can, levels classes, starts the semester, taps the
+// egg, ends the semester, closes the graduation panel — and prints one JSON
+// line per paid-out semester on stdout.
+//
+// Contract: BeforeFrame() is called before every frame; it looks at what is
+// on screen and sets the frame's pointer input. Presses go through hit
+// testing, so a covered control is not pressed (the player scrolls first).
+#pragma once
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "platform/Component.h"
+
+class Scene;
+class GameObject;
+
+// Listens for the semester's end and payout and writes the lines.
+class SemesterReporter : public Component {
+ public:
+  std::FILE* out = stdout;
+  int paid = 0;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Graduation(GameObject* obj, EventParam param);
+  void Paid(GameObject* obj, EventParam param);
+
+ private:
+  std::map<int, std::vector<int>> graduates_;
+  float heart_ = 0, feather_ = 0;
+  int semester_ = 0;
+};
+
+class AutoPlayer {
+ public:
+  explicit AutoPlayer(Scene& scene);
+  void BeforeFrame();
+  int semestersPaid() const;
+
+ private:
+  bool Press(const std::string& name);
+  bool Visible(const std::string& name) const;
+  bool TryVacationMove();
+  Scene& scene_;
+  SemesterReporter* reporter_ = nullptr;
+  enum class Tap { None, Down, Up } tap_ = Tap::None;
+  float x_ = 0, y_ = 0;
+  int wait_ = 0;
+  int eggTimer_ = 0;
+  int levelTries_ = 0;
+  std::string lastPressed_;
+};

@@ -1,0 +1,184 @@
+#include "app/GameApp.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/AutoPlayer.h"
+#include "app/SceneDump.h"
+#include "app/ScriptRunner.h"
+#include "app/StateDump.h"
+#include "platform/Analytics.h"
+#include "platform/FrameLoop.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SqlitePrefsStore.h"
+#include "platform/Time.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/SdlPainter.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/render/Window.h"
+#include "platform/services/Application.h"
+#include "platform/ui/PointerInput.h"
+#include "scene/Scenes.h"
+
+namespace {
+constexpr float kHeadlessFrame = 1.0f / 30.0f;
+
+bool SaveScreenshot(Scene& scene, const std::string& path) {
+  OffscreenTarget target(1080, 1920);
+  if (!target.ok()) {
+    Log::Error("Screenshot failed: " + target.error());
+    return false;
+  }
+  target.Render([&](Painter& p) { RenderSystem::Render(scene, p); });
+  std::string error;
+  if (!target.SavePng(path, &error)) {
+    Log::Error("Screenshot " + path + " failed: " + error);
+    return false;
+  }
+  return true;
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  if (!out) Log::Error("Cannot write " + path);
+  return static_cast<bool>(out);
+}
+}  // namespace
+
+int RunGame(const CommandLine& cl, const char* programPath) {
+  Locale::Set(cl.lang ? *cl.lang : Locale::FromEnvironment());
+  Random::InitState(cl.seed);
+  Time::Reset();
+
+  std::vector<ScriptStep> steps;
+  if (!cl.script.empty()) {
+    std::ifstream in(cl.script, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "quillhaven: cannot read the script %s\n", cl.script.c_str());
+      return 2;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string error;
+    if (!ScriptRunner::Parse(ss.str(), cl.script, steps, error)) {
+      std::fprintf(stderr, "quillhaven: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  const bool draws = !cl.headless || !cl.screenshot.empty() ||
+                     std::any_of(steps.begin(), steps.end(), [](const ScriptStep& s) { return s.kind == ScriptStep::Kind::Screenshot; });
+  if (draws) {
+    std::string message;
+    if (!TextRenderer::CheckFonts(&message)) {
+      std::fprintf(stderr, "quillhaven: %s\n", message.c_str());
+      return 1;
+    }
+  }
+
+  const std::string storePath = cl.store.empty() ? SqlitePrefsStore::DefaultPath() : cl.store;
+  std::unique_ptr<PrefsStore> store = SqlitePrefsStore::OpenOrFallBack(storePath);
+  PrefsStore::SetCurrent(store.get());
+  JsonLinesAnalytics analytics((std::filesystem::path(storePath).parent_path() / "analytics.jsonl").string());
+  Analytics::SetCurrent(&analytics);
+
+  std::unique_ptr<Window> window;
+  std::unique_ptr<AudioDevice> audio;
+  if (!cl.headless) {
+    window = std::make_unique<Window>();
+    std::string error;
+    if (!window->Open(&error)) {
+      std::fprintf(stderr, "quillhaven: cannot open a window (%s); try --headless\n", error.c_str());
+      Analytics::SetCurrent(nullptr);
+      PrefsStore::SetCurrent(nullptr);
+      return 1;
+    }
+    audio = SdlAudioDevice::Open();
+    if (audio) AudioDevice::SetCurrent(audio.get());
+  }
+
+  GameConfig config;
+  config.dataDir = ResolveDataDir(cl.data, programPath);
+  int code = 0;
+  {
+    FrameLoop loop;
+    loop.inputPhase = [&] {
+      if (window) window->PumpEvents();
+      PointerInput::Process(*loop.scene());
+    };
+    if (window) {
+      loop.renderPhase = [&] {
+        window->BeginFrame();
+        RenderSystem::Render(*loop.scene(), window->painter());
+        window->Present();
+      };
+    }
+    PointerInput::Reset();
+    loop.LoadFirstScene([&](Scene& s) { cl.gallery ? BuildGalleryScene(s, config) : BuildGameScene(s, config); });
+
+    auto step = [&](float dt) {
+      loop.Step(dt);
+      if (!window) Input::BeginFrame();  // the next synthetic input starts clean
+    };
+    if (!steps.empty()) {
+      ScriptRunner::Hooks hooks;
+      hooks.step = [&] { step(kHeadlessFrame); };
+      hooks.scene = [&] { return loop.scene(); };
+      hooks.screenshot = [&](const std::string& path) { return SaveScreenshot(*loop.scene(), path); };
+      hooks.dumpState = [&](const std::string& path) { return WriteFile(path, DumpStateJson() + "\n"); };
+      ScriptRunner::Run(steps, hooks);
+    }
+    std::unique_ptr<AutoPlayer> player;
+    if (cl.autoplay) player = std::make_unique<AutoPlayer>(*loop.scene());
+    auto done = [&](long frame) {
+      if (Application::quitRequested() || (window && window->quitRequested())) return true;
+      if (cl.frames >= 0 && frame >= cl.frames) return true;
+      if (player && cl.semesters > 0 && player->semestersPaid() >= cl.semesters) return true;
+      return false;
+    };
+    if (player) {
+      // Generous: a semester of a full school takes minutes of game time.
+      const long cap = cl.frames >= 0 ? cl.frames : 30L * 60 * 20 * std::max(1, cl.semesters > 0 ? cl.semesters : 1);
+      float dt = window ? 1.0f / static_cast<float>(Time::targetFrameRate) : kHeadlessFrame;
+      long frame = 0;
+      while (!done(frame) && (window || cl.semesters > 0 || cl.frames >= 0) && frame < cap) {
+        player->BeforeFrame();
+        step(dt);
+        if (window) dt = window->PaceFrame();
+        ++frame;
+      }
+      if (frame >= cap && cl.semesters > 0 && player->semestersPaid() < cl.semesters) {
+        Log::Error("The automatic player stopped after " + std::to_string(frame) + " frames with " +
+                   std::to_string(player->semestersPaid()) + " of " + std::to_string(cl.semesters) + " semesters paid");
+        code = 1;
+      }
+    } else if (window) {
+      long frame = 0;
+      float dt = 1.0f / static_cast<float>(Time::targetFrameRate);
+      while (!done(frame)) {
+        step(dt);
+        dt = window->PaceFrame();
+        ++frame;
+      }
+    } else {
+      const long frames = cl.frames >= 0 ? cl.frames : (steps.empty() ? 1 : 0);
+      for (long f = 0; f < frames && !Application::quitRequested(); ++f) step(kHeadlessFrame);
+    }
+    if (!cl.screenshot.empty() && !SaveScreenshot(*loop.scene(), cl.screenshot)) code = 1;
+    if (cl.dumpScene) std::fputs(DumpSceneJson(*loop.scene()).c_str(), stdout);
+    if (cl.dumpState) std::printf("%s\n", DumpStateJson().c_str());
+  }
+  AudioDevice::SetCurrent(nullptr);
+  audio.reset();
+  window.reset();
+  Analytics::SetCurrent(nullptr);
+  PrefsStore::SetCurrent(nullptr);
+  return code;
+}

@@ -1,0 +1,133 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Widgets.h"
+
+namespace {
+bool Number(const std::string& s, float& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+std::string Path(const GameObject* o) {
+  std::string p = o->name;
+  for (const GameObject* q = o->parent(); q; q = q->parent()) p = q->name + "/" + p;
+  return p;
+}
+
+void Walk(GameObject* o, const std::string& name, GameObject*& active, GameObject*& any) {
+  const std::string p = Path(o);
+  const bool match = o->name == name || (p.size() > name.size() && p.ends_with(name) && p[p.size() - name.size() - 1] == '/');
+  if (match) {
+    if (!any) any = o;
+    if (!active && o->activeInHierarchy()) active = o;
+  }
+  for (const auto& c : o->children()) Walk(c.get(), name, active, any);
+}
+}  // namespace
+
+GameObject* ScriptRunner::FindByName(Scene& scene, const std::string& name) {
+  GameObject *active = nullptr, *any = nullptr;
+  for (const auto& r : scene.roots()) Walk(r.get(), name, active, any);
+  return active ? active : any;
+}
+
+bool ScriptRunner::Parse(const std::string& text, const std::string& file, std::vector<ScriptStep>& out, std::string& error) {
+  std::istringstream in(text);
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string s; words >> s;) w.push_back(s);
+    if (w.empty()) continue;
+    auto fail = [&](const std::string& why) {
+      error = file + ":" + std::to_string(n) + ": " + why;
+      return false;
+    };
+    ScriptStep s{};
+    s.line = n;
+    const std::string& op = w[0];
+    if (op == "tap") {
+      if (w.size() != 3 || !Number(w[1], s.x) || !Number(w[2], s.y)) return fail("tap needs X Y");
+      s.kind = ScriptStep::Kind::Tap;
+    } else if (op == "press") {
+      if (w.size() != 2) return fail("press needs one object name");
+      s.kind = ScriptStep::Kind::Press;
+      s.text = w[1];
+    } else if (op == "key") {
+      if (w.size() != 2 || w[1] != "escape") return fail("key knows only \"escape\"");
+      s.kind = ScriptStep::Kind::Key;
+    } else if (op == "frames" || op == "seconds") {
+      float v = 0;
+      if (w.size() != 2 || !Number(w[1], v) || v < 0) return fail(op + " needs a number >= 0");
+      s.kind = op == "frames" ? ScriptStep::Kind::Frames : ScriptStep::Kind::Seconds;
+      s.x = v;
+    } else if (op == "screenshot" || op == "dump-state") {
+      if (w.size() != 2) return fail(op + " needs a path");
+      s.kind = op == "screenshot" ? ScriptStep::Kind::Screenshot : ScriptStep::Kind::DumpState;
+      s.text = w[1];
+    } else {
+      return fail("unknown step \"" + op + "\"");
+    }
+    out.push_back(s);
+  }
+  return true;
+}
+
+bool ScriptRunner::Run(const std::vector<ScriptStep>& steps, const Hooks& h) {
+  bool ok = true;
+  // A tap is a press in one frame and a release in the next, through the input phase.
+  auto tap = [&](Vec2 p) {
+    Input::pointerPosition = p;
+    Input::pointerDown = Input::pointerHeld = true;
+    h.step();
+    Input::pointerPosition = p;
+    Input::pointerUp = true;
+    Input::pointerHeld = false;
+    h.step();
+  };
+  for (const ScriptStep& s : steps) {
+    switch (s.kind) {
+      case ScriptStep::Kind::Tap: tap({s.x, s.y}); break;
+      case ScriptStep::Kind::Press: {
+        GameObject* o = FindByName(*h.scene(), s.text);
+        Button* b = o ? o->GetComponent<Button>() : nullptr;
+        if (!b) {
+          Log::Warning("script line " + std::to_string(s.line) + ": no button \"" + s.text + "\"");
+          ok = false;
+          break;
+        }
+        if (!o->activeInHierarchy()) Log::Warning("script line " + std::to_string(s.line) + ": \"" + s.text + "\" is hidden");
+        tap(RenderSystem::CanvasRect(o, b->size).center());
+        break;
+      }
+      case ScriptStep::Kind::Key:
+        Input::backKeyDown = true;
+        h.step();
+        break;
+      case ScriptStep::Kind::Frames:
+        for (long i = 0; i < static_cast<long>(s.x); ++i) h.step();
+        break;
+      case ScriptStep::Kind::Seconds:
+        for (long i = 0; i < static_cast<long>(s.x / h.frameSeconds + 0.5f); ++i) h.step();
+        break;
+      case ScriptStep::Kind::Screenshot:
+        if (!h.screenshot || !h.screenshot(s.text)) ok = false;
+        break;
+      case ScriptStep::Kind::DumpState:
+        if (!h.dumpState || !h.dumpState(s.text)) ok = false;
+        break;
+    }
+  }
+  return ok;
+}

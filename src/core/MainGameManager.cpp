@@ -1,0 +1,262 @@
+#include "core/MainGameManager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "alumni/AlumniManager.h"
+#include "building/Floor.h"
+#include "building/FloorsManager.h"
+#include "core/InitScript.h"
+#include "building/ClassManager.h"
+#include "platform/Analytics.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/ui/Widgets.h"
+#include "title/TutorialManager.h"
+#include "ui/SettingManager.h"
+#include "platform/services/Vibration.h"
+
+namespace {
+const std::array<std::array<const char*, 5>, 16> kLooks = {{
+    {"chicken", "goodchick", "gangster", "volunteer", "teacher"},
+    {"chicken", "graduate_student", "official", "seonbi", "king"},
+    {"chicken", "nerd", "mechanic", "researcher", "astronaut"},
+    {"chicken", "beggar", "bank", "ceo", "politician"},
+    {"busker", "rapper", "dj", "rocker", "kpop"},
+    {"fitness_soft", "fitness_hard", "boxer", "climber", "national_athlete"},
+    {"street_artist", "cartoonist", "taylor", "game_artist", "fashion"},
+    {"glutton", "chicken_boss", "gourmet", "youtuber", "franchise"},
+    {"leaflet", "tree", "camera", "trophy", "movie"},
+    {"swimming", "surfer", "haenyeo", "duck", "otter"},
+    {"picnic", "stone", "sunflower", "raccoon", "weather"},
+    {"monkey", "bandit", "werewolf", "ghost", "spirit"},
+    {"mouse", "zombie", "broom", "pellucid", "wizard"},
+    {"devil", "demon", "golem", nullptr, "hades"},
+    {nullptr, nullptr, "mermaid", "turtle", "poseidon"},
+    {"albatross", "thunder", "angel", "pontifex", nullptr},
+}};
+std::string Truncated(float v) { return std::to_string(static_cast<long long>(v)); }
+}  // namespace
+
+void MainGameManager::Awake() {
+  if (!THIS) THIS = this;
+  Time::targetFrameRate = 30;
+}
+
+void MainGameManager::OnDestroy() {
+  if (THIS == this) THIS = nullptr;
+}
+
+void MainGameManager::OnEnable() {
+  EventManager::StartListening("AllGraduated", this, &MainGameManager::EndGameButtonActive);
+  EventManager::StartListening("ReadyToNextRound", this, &MainGameManager::ReadyNextRound);
+  EventManager::StartListening("HeartAmountChanged", this, &MainGameManager::HaertAmountGUIUpdate);
+  EventManager::StartListening("FeatherAmountChanged", this, &MainGameManager::FeatherAmountGUIUpdate);
+  EventManager::StartListening("BreakPause", this, &MainGameManager::BreakPause);
+  if (barImg) barImg->fillAmount = barprogress;
+}
+
+void MainGameManager::OnDisable() {
+  EventManager::StopListening("AllGraduated", this, &MainGameManager::EndGameButtonActive);
+  EventManager::StopListening("ReadyToNextRound", this, &MainGameManager::ReadyNextRound);
+  EventManager::StopListening("HeartAmountChanged", this, &MainGameManager::HaertAmountGUIUpdate);
+  EventManager::StopListening("FeatherAmountChanged", this, &MainGameManager::FeatherAmountGUIUpdate);
+  EventManager::StopListening("BreakPause", this, &MainGameManager::BreakPause);
+}
+
+void MainGameManager::Start() {
+  HaertAmountGUIUpdate();
+  FeatherAmountGUIUpdate();
+  StartRoutine(GaugeDecay());
+  nowAutoOn = false;
+  if (autoStartButton) autoStartButton->SetActive(true);
+}
+
+void MainGameManager::HaertAmountGUIUpdate(GameObject*, EventParam) {
+  if (HeartText && InitScript::THIS) HeartText->text = Truncated(InitScript::THIS->heart);
+}
+
+void MainGameManager::FeatherAmountGUIUpdate(GameObject*, EventParam) {
+  if (FeatherText && InitScript::THIS) FeatherText->text = Truncated(InitScript::THIS->feather);
+}
+
+void MainGameManager::GameStartButton() {
+  if (!InitScript::THIS || InitScript::THIS->totalclass <= 0) return;
+  EventManager::TriggerEvent("GameStart");
+  FloorsManager* fm = floorsManager;
+  if (fm && InitScript::THIS->totalclass < fm->maxFloorNum && fm->readytobuild) fm->readytobuild->gameObject->SetActive(false);
+  if (spawnerButton) spawnerButton->interactable = true;
+  if (ingButton[0]) ingButton[0]->SetActive(true);
+  nowInGame = true;
+  for (GameObject* o : ingameOffButtons)
+    if (o) o->SetActive(false);
+  if (festivalButton) festivalButton->SetActive(true);
+  vacationchangeAuto = false;
+}
+
+void MainGameManager::CountNowGraduate(ChickController* cc) {
+  if (std::find(nowgraduated.begin(), nowgraduated.end(), cc) != nowgraduated.end()) return;
+  nowgraduated.push_back(cc);
+  const size_t working = floorsManager ? floorsManager->nowCompleted.size() : 0;
+  if (nowgraduated.size() >= working * static_cast<size_t>(std::max(0, totalSpawnablebyClass))) EventManager::TriggerEvent("AllGraduated");
+}
+
+void MainGameManager::EndGameButtonActive(GameObject*, EventParam) {
+  if (ingButton[0]) ingButton[0]->SetActive(false);
+  if (ingButton[1]) ingButton[1]->SetActive(false);
+  if (endButton) endButton->SetActive(true);
+  if (nowAutoOn) GameEndButton();
+}
+
+void MainGameManager::SumHeartAmount() {
+  const ClassManager* cm = ClassManager::THIS;
+  for (size_t k = 0; k < type_chickenAmount.size(); ++k) {
+    floorHeartAmount.push_back(0);
+    floorFeatherAmount.push_back(0);
+    if (!cm || k >= cm->floorType.size()) continue;
+    const int t = cm->floorType[k];
+    auto it = type_chickenAmount.find(t);
+    if (it == type_chickenAmount.end() || t < 0 || t >= ClassManager::kTypes) continue;
+    const std::vector<int>& counts = it->second;
+    for (size_t g = 0; g < counts.size() && g < static_cast<size_t>(ClassManager::kGrades); ++g) {
+      const float val = ClassManager::class_grade_heart[t][g] * static_cast<float>(counts[g]);
+      if (g <= 2) {
+        addheartamount += val;
+        floorHeartAmount[k] += val;
+      } else {
+        addfeatheramount += val;
+        floorFeatherAmount[k] += val;
+      }
+    }
+  }
+}
+
+void MainGameManager::GameEndButton() {
+  SumHeartAmount();
+  if (floorsManager) floorsManager->gameObject->transform.localPosition = {0, -10000, 0};
+  EventManager::TriggerEvent("Graduation");
+  EventManager::TriggerEvent("InfoOpen", nullptr, "Graduation");
+  EventManager::TriggerEvent("AchievementStackAdd", nullptr, "Semesters");
+  nowInGame = false;
+  if (InitScript::THIS) Analytics::Log("학기", "졸업", InitScript::THIS->totalSemester);
+}
+
+void MainGameManager::ReadyNextRound(GameObject*, EventParam) {
+  InitScript* init = InitScript::THIS;
+  if (init) {
+    init->AddHeart(addheartamount);
+    init->AddFeather(addfeatheramount);
+    const float r = AlumniManager::V(0);
+    init->AddHeart(addheartamount * r);
+    init->AddFeather(addfeatheramount * r);
+    init->AddSemester();
+  }
+  ++roundsPaid;
+  nowgraduated.clear();
+  addheartamount = addfeatheramount = 0;
+  type_chickenAmount.clear();
+  floorHeartAmount.clear();
+  floorFeatherAmount.clear();
+  barprogress = 0;
+  FloorsManager* fm = floorsManager;
+  if (fm) fm->gameObject->transform.localPosition = {0, buildingHomeY, 0};
+  if (fm && init && init->totalclass < fm->maxFloorNum && fm->readytobuild && fm->Completing.empty())
+    fm->readytobuild->gameObject->SetActive(true);
+  if (spawnerButton) spawnerButton->interactable = false;
+  if (endButton) endButton->SetActive(false);
+  for (GameObject* o : ingameOffButtons)
+    if (o) o->SetActive(true);
+  if (festivalButton) festivalButton->SetActive(false);
+  if (nowAutoOn) autoStart_ = StartRoutine(AutoStart());
+}
+
+Routine MainGameManager::AutoStart() {
+  co_await WaitForSeconds{5.0f};
+  if (nowAutoOn && !vacationchangeAuto) GameStartButton();
+}
+
+void MainGameManager::GameIngButton() {
+  if (nowPauseTime) {
+    barprogress -= 0.01f;
+    if (barImg) barImg->fillAmount = barprogress;
+    return;
+  }
+  StartRoutine(SpeedUp());
+}
+
+Routine MainGameManager::SpeedUp() {
+  if (!SettingManager::THIS || !SettingManager::THIS->vibrationOff) Vibration::Vibrate(50);
+  Time::timeScale += 0.7f;
+  co_await v;
+  Time::timeScale = 1;
+}
+
+Routine MainGameManager::GaugeDecay() {
+  for (;;) {
+    if (ingButton[1] && ingButton[1]->activeSelf()) {
+      barprogress = std::max(0.0f, barprogress - Time::deltaTime / 40);
+      if (barImg) barImg->fillAmount = barprogress;
+    }
+    co_await NextFrame{};
+  }
+}
+
+void MainGameManager::StartPause() { StartRoutine(PauseRoutine()); }
+
+Routine MainGameManager::PauseRoutine() {
+  breakpause = false;
+  EventManager::TriggerEvent("PauseTime", nullptr, "true");
+  EventManager::TriggerEvent("InfoOpen", nullptr, "PausePanelOn");
+  for (;;) {
+    barprogress -= Time::deltaTime / 5;
+    if (barImg) barImg->fillAmount = barprogress;
+    if (barprogress < 0) break;
+    co_await NextFrame{};
+  }
+  barprogress = 0;
+  if (barImg) barImg->fillAmount = 0;
+  if (!breakpause) {
+    EventManager::TriggerEvent("PauseTime", nullptr, "false");
+    EventManager::TriggerEvent("InfoOpen", nullptr, "PausePanelOff");
+    nowPauseTime = false;
+  }
+}
+
+void MainGameManager::BreakPause(GameObject*, EventParam) {
+  breakpause = true;
+  EventManager::TriggerEvent("InfoOpen", nullptr, "PausePanelOff");
+  nowPauseTime = false;
+}
+
+void MainGameManager::OpenAlumniButton() {
+  if (!InitScript::THIS || InitScript::THIS->totalclass < 8)
+    EventManager::TriggerEvent("InfoOpen", nullptr, "AlumniFailed");
+  else
+    EventManager::TriggerEvent("OpenAlumniButton");
+}
+
+void MainGameManager::ShopButton() {
+  if (TutorialManager::Running()) return;
+  EventManager::TriggerEvent("ShowShop", nullptr, "0");
+}
+
+std::optional<MainGameManager::Look> MainGameManager::LookOf(int type, int grade) const {
+  if (type < 0 || type >= 16) return std::nullopt;
+  const int g = grade >= 0 && grade <= 3 ? grade : 4;
+  if (const char* skin = kLooks[type][g]) return Look{기본스킨asset, skin};
+  if (type == 13) return Look{켈베로스asset, "default"};
+  if (type == 14) return Look{g == 0 ? 개복치asset : 꽃게asset, "default"};
+  return Look{제우스asset, "default"};
+}
+
+void MainGameManager::SetSkin(SkeletonAnimation* sg, int type, int grade) {
+  if (!sg) return;
+  sg->SetSkeletonData(기본스킨asset);
+  const auto look = LookOf(type, grade);
+  if (!look) return;
+  if (look->set != 기본스킨asset) sg->SetSkeletonData(look->set);
+  sg->SetSkin(look->skin);
+  sg->SetToSetupPose();
+}

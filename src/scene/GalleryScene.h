@@ -1,0 +1,16 @@
+// The gallery: all 80 chick kinds in a grid with their names in the chosen
+// language, each playing an animation, for reviewing the looks at a glance.
+#pragma once
+#include "platform/Component.h"
+
+class Text;
+class SkeletonAnimation;
+
+// Names its kind once the texts are loaded and keeps the figure busy.
+class GalleryCell : public Component {
+ public:
+  int kind = 0;
+  Text* label = nullptr;
+  SkeletonAnimation* figure = nullptr;
+  void Awake() override;
+};

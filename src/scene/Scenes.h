@@ -1,0 +1,9 @@
+// The scenes the program can start with.
+#pragma once
+#include "platform/Scene.h"
+#include "scene/GameConfig.h"
+
+// The game itself.
+void BuildGameScene(Scene& scene, const GameConfig& config);
+// All 80 chick kinds in a grid with their names, animated.
+void BuildGalleryScene(Scene& scene, const GameConfig& config);

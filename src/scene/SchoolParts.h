@@ -1,0 +1,69 @@
+// Small scene-side components of the school: the storey's look (room or
+// building site), the layout of the top storeys and the camera range, panels
+// that hide themselves, and the semester's plain graduation panel.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "core/EventManager.h"
+#include "platform/Routine.h"
+
+class Floor;
+class Image;
+class Text;
+class GameObject;
+
+// Draws the class room of the storey's type, or the building site while it has no class.
+class StoreyLook : public Component {
+ public:
+  Floor* floor = nullptr;
+  Image* room = nullptr;
+  void Update() override;
+};
+
+// Keeps the heaven storey, the graduation area and the roof right above the
+// highest shown storey, and the camera's scroll range over the building.
+class SchoolLayout : public Component {
+ public:
+  std::vector<GameObject*> storeys;  // bottom to top, class floors 1..15
+  GameObject* heaven = nullptr;
+  GameObject* graduationArea = nullptr;
+  GameObject* roof = nullptr;
+  GameObject* shopFloor = nullptr;
+  float firstStoreyY = 600;
+  float storeyHeight = 520;
+  void Update() override;
+  float topY() const { return top_; }
+
+ private:
+  float top_ = 0;
+};
+
+class AutoHide : public Component {
+ public:
+  float seconds = 1.5f;
+  void OnEnable() override;
+
+ private:
+  Routine HideLater();
+};
+
+// Until the graduation results exist: the semester's totals and a close control.
+class GraduationSummary : public Component {
+ public:
+  Text* hearts = nullptr;
+  Text* feathers = nullptr;
+  Text* title = nullptr;
+  void OnEnable() override;
+  void Close();
+};
+
+// Shows the egg again for each semester: its activation rebuilds the spawn list.
+class SpawnerRestart : public Component {
+ public:
+  GameObject* spawner = nullptr;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Restart(GameObject* obj, EventParam param);
+};

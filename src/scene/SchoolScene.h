@@ -1,0 +1,8 @@
+// The school scene, built in code: the start-up objects, the managers, the
+// building with its storeys, the HUD and the panels. Every control has a
+// stable object name (see the README's scripting section).
+#pragma once
+#include "platform/Scene.h"
+#include "scene/GameConfig.h"
+
+void BuildSchoolScene(Scene& scene, const GameConfig& config);

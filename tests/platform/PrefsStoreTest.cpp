@@ -1,0 +1,399 @@
+// The key-value stores: the contract both backends share, the SQLite file
+// itself, refused writes, and running on from memory when the file is unusable.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/MemoryPrefsStore.h"
+#include "platform/SqlitePrefsStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A fresh directory per test, removed afterwards.
+class TempDir {
+ public:
+  TempDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& ch : name)
+      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    path_ = fs::temp_directory_path() / ("qh_prefs_" + std::to_string(::getpid()) + "_" + name);
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+    for (const auto& e : fs::recursive_directory_iterator(path_, ec))
+      fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path_, ec);
+  }
+  fs::path operator/(const std::string& rel) const { return path_ / rel; }
+
+ private:
+  fs::path path_;
+};
+
+std::unique_ptr<SqlitePrefsStore> OpenSqlite(const fs::path& path) {
+  std::string error;
+  auto s = SqlitePrefsStore::Open(path.string(), &error);
+  EXPECT_TRUE(s) << error;
+  return s;
+}
+
+// A second, plain connection to the file, as any SQLite tool would open it.
+class RawDb {
+ public:
+  explicit RawDb(const fs::path& path) { EXPECT_EQ(sqlite3_open(path.string().c_str(), &db_), SQLITE_OK); }
+  ~RawDb() { sqlite3_close(db_); }
+  void Exec(const std::string& sql) {
+    char* msg = nullptr;
+    EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "") << "\n" << sql;
+    sqlite3_free(msg);
+  }
+  // Each row's columns as text, joined by '|'.
+  std::vector<std::string> Rows(const std::string& sql) {
+    std::vector<std::string> rows;
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+      std::string row;
+      for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        if (i) row += "|";
+        const unsigned char* t = sqlite3_column_text(st, i);
+        row += t ? reinterpret_cast<const char*>(t) : "NULL";
+      }
+      rows.push_back(row);
+    }
+    sqlite3_finalize(st);
+    return rows;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// ---- The contract shared by both backends ----
+
+struct MemoryBackend {
+  static std::unique_ptr<PrefsStore> Make(const TempDir&) { return std::make_unique<MemoryPrefsStore>(); }
+};
+struct SqliteBackend {
+  static std::unique_ptr<PrefsStore> Make(const TempDir& dir) { return OpenSqlite(dir / "prefs.sqlite3"); }
+};
+
+template <class Backend>
+class PrefsContractTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store = Backend::Make(dir);
+    ASSERT_TRUE(store);
+  }
+  TempDir dir;
+  std::unique_ptr<PrefsStore> store;
+};
+using Backends = ::testing::Types<MemoryBackend, SqliteBackend>;
+TYPED_TEST_SUITE(PrefsContractTest, Backends);
+
+TYPED_TEST(PrefsContractTest, StoresEachKindAndOverwrites) {
+  PrefsStore& s = *this->store;
+  EXPECT_TRUE(s.SetInt("i", -42));
+  EXPECT_TRUE(s.SetFloat("f", 0.1f));
+  EXPECT_TRUE(s.SetString("s", "퀼헤이븐"));
+  EXPECT_EQ(s.GetInt("i"), -42);
+  EXPECT_EQ(s.GetFloat("f"), 0.1f);
+  EXPECT_EQ(s.GetString("s"), "퀼헤이븐");
+  EXPECT_TRUE(s.HasKey("i"));
+  EXPECT_FALSE(s.HasKey("missing"));
+
+  EXPECT_TRUE(s.SetInt("i", 7));
+  EXPECT_EQ(s.GetInt("i"), 7);
+  EXPECT_TRUE(s.SetString("s", ""));
+  EXPECT_TRUE(s.HasKey("s"));
+  EXPECT_EQ(s.GetString("s", "default"), "");
+}
+
+TYPED_TEST(PrefsContractTest, MissingKeyOrAnotherKindGivesTheDefault) {
+  PrefsStore& s = *this->store;
+  ASSERT_TRUE(s.SetInt("int", 5));
+  ASSERT_TRUE(s.SetFloat("float", 2.75f));
+  ASSERT_TRUE(s.SetString("text", "12"));
+  EXPECT_EQ(s.GetFloat("int", -1.5f), -1.5f);
+  EXPECT_EQ(s.GetString("int", "d"), "d");
+  EXPECT_EQ(s.GetInt("float", -1), -1) << "a float is not truncated into an int";
+  EXPECT_EQ(s.GetString("float", "d"), "d");
+  EXPECT_EQ(s.GetInt("text", -1), -1) << "digits in a text are not an int";
+  EXPECT_EQ(s.GetFloat("text", -1.5f), -1.5f);
+  EXPECT_EQ(s.GetInt("missing", 9), 9);
+  EXPECT_EQ(s.GetFloat("missing", 9.5f), 9.5f);
+  EXPECT_EQ(s.GetString("missing", "d"), "d");
+
+  // Setting another kind replaces the value and its kind.
+  ASSERT_TRUE(s.SetString("int", "now text"));
+  EXPECT_EQ(s.GetInt("int", -1), -1);
+  EXPECT_EQ(s.GetString("int"), "now text");
+}
+
+TYPED_TEST(PrefsContractTest, DeleteKeyRemovesOnlyThatKeyAndDeleteAllEverything) {
+  PrefsStore& s = *this->store;
+  ASSERT_TRUE(s.SetInt("a", 1));
+  ASSERT_TRUE(s.SetInt("b", 2));
+  EXPECT_TRUE(s.DeleteKey("a"));
+  EXPECT_FALSE(s.HasKey("a"));
+  EXPECT_EQ(s.GetInt("a", -1), -1);
+  EXPECT_EQ(s.GetInt("b"), 2);
+  EXPECT_TRUE(s.DeleteAll());
+  EXPECT_FALSE(s.HasKey("b"));
+  EXPECT_TRUE(s.SetInt("a", 3)) << "usable after DeleteAll";
+  EXPECT_EQ(s.GetInt("a"), 3);
+}
+
+TEST(MemoryPrefsStoreTest, RefusedWritesReturnFalseAndKeepTheOldValue) {
+  MemoryPrefsStore s;
+  ASSERT_TRUE(s.SetInt("k", 1));
+  s.refuseWrites = true;
+  EXPECT_FALSE(s.SetInt("k", 2));
+  EXPECT_FALSE(s.SetFloat("k", 2.0f));
+  EXPECT_FALSE(s.SetString("new", "x"));
+  EXPECT_FALSE(s.DeleteKey("k"));
+  EXPECT_FALSE(s.DeleteAll());
+  EXPECT_EQ(s.GetInt("k"), 1);
+  EXPECT_FALSE(s.HasKey("new"));
+}
+
+TEST(PrefsStoreCurrentTest, InstalledStoreIsCurrentAndNullRestoresABuiltInOne) {
+  MemoryPrefsStore mine;
+  PrefsStore::SetCurrent(&mine);
+  EXPECT_EQ(&PrefsStore::current(), &mine);
+  PrefsStore::SetCurrent(nullptr);
+  EXPECT_NE(&PrefsStore::current(), &mine);
+  EXPECT_TRUE(PrefsStore::current().SetInt("qh_current_probe", 1));
+  EXPECT_EQ(PrefsStore::current().GetInt("qh_current_probe"), 1);
+  PrefsStore::current().DeleteKey("qh_current_probe");
+}
+
+// ---- The SQLite file ----
+
+class SqlitePrefsTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  fs::path path = dir / "nested/deeper/prefs.sqlite3";  // directories are created on open
+};
+
+TEST_F(SqlitePrefsTest, ValuesSurviveClosingAndReopening) {
+  const std::string tricky = "O'Neil\"; DROP TABLE prefs;--";
+  const std::string withNul("a\0b", 3);
+  {
+    auto s = OpenSqlite(path);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->SetInt("max", INT_MAX));
+    EXPECT_TRUE(s->SetInt("min", INT_MIN));
+    EXPECT_TRUE(s->SetFloat("tenth", 0.1f));
+    EXPECT_TRUE(s->SetFloat("tiny", -1.5e-30f));
+    EXPECT_TRUE(s->SetString("tricky", tricky));
+    EXPECT_TRUE(s->SetString("nul", withNul));
+    EXPECT_TRUE(s->SetString("empty", ""));
+    EXPECT_TRUE(s->SetString(tricky, "key text is bound too"));
+    EXPECT_TRUE(s->SetInt("gone", 1));
+    EXPECT_TRUE(s->DeleteKey("gone"));
+    EXPECT_TRUE(s->SetInt("rekinded", 3));
+    EXPECT_TRUE(s->SetFloat("rekinded", 3.5f));
+  }
+  auto s = OpenSqlite(path);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->GetInt("max"), INT_MAX);
+  EXPECT_EQ(s->GetInt("min"), INT_MIN);
+  EXPECT_EQ(s->GetFloat("tenth"), 0.1f);
+  EXPECT_EQ(s->GetFloat("tiny"), -1.5e-30f);
+  EXPECT_EQ(s->GetString("tricky"), tricky);
+  EXPECT_EQ(s->GetString("nul"), withNul);
+  EXPECT_TRUE(s->HasKey("empty"));
+  EXPECT_EQ(s->GetString("empty", "default"), "");
+  EXPECT_EQ(s->GetString(tricky), "key text is bound too");
+  EXPECT_FALSE(s->HasKey("gone"));
+  EXPECT_EQ(s->GetInt("rekinded", -1), -1);
+  EXPECT_EQ(s->GetFloat("rekinded"), 3.5f);
+
+  EXPECT_TRUE(s->DeleteAll());
+  s.reset();
+  s = OpenSqlite(path);
+  ASSERT_TRUE(s);
+  EXPECT_FALSE(s->HasKey("max"));
+}
+
+TEST_F(SqlitePrefsTest, FileIsAPlainPrefsTableWrittenThroughAtOnce) {
+  auto s = OpenSqlite(path);
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->SetInt("coins", 120));
+  ASSERT_TRUE(s->SetFloat("volume", 0.5f));
+  ASSERT_TRUE(s->SetString("name", "Quill"));
+
+  // Read by another connection while the store is still open: every Set is committed.
+  RawDb raw(path);
+  EXPECT_THAT(raw.Rows("SELECT name FROM sqlite_master WHERE type = 'table'"), ElementsAre("prefs"));
+  EXPECT_THAT(raw.Rows("SELECT key, kind, typeof(value), value FROM prefs ORDER BY key"),
+              ElementsAre("coins|int|integer|120", "name|text|text|Quill", "volume|float|real|0.5"));
+  ASSERT_TRUE(s->DeleteKey("name"));
+  EXPECT_THAT(raw.Rows("SELECT key FROM prefs ORDER BY key"), ElementsAre("coins", "volume"));
+
+  // And rows written by another program are read at open.
+  raw.Exec("INSERT INTO prefs(key, kind, value) VALUES('ext', 'int', 77), ('extf', 'float', 1.25), ('extt', 'text', 'hi')");
+  s.reset();
+  s = OpenSqlite(path);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->GetInt("ext"), 77);
+  EXPECT_EQ(s->GetFloat("extf"), 1.25f);
+  EXPECT_EQ(s->GetString("extt"), "hi");
+}
+
+struct RefusalCase {
+  const char* name;
+  const char* trigger;
+  bool lockedExistsBefore;
+};
+
+class SqliteRefusalTest : public SqlitePrefsTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(SqliteRefusalTest, RefusedWriteReturnsFalseKeepsTheOldValueAndIsLoggedOnce) {
+  const RefusalCase& c = GetParam();
+  auto s = OpenSqlite(path);
+  ASSERT_TRUE(s);
+  if (c.lockedExistsBefore) {
+    ASSERT_TRUE(s->SetInt("locked", 1));
+  }
+  ASSERT_TRUE(s->SetInt("free", 1));
+  RawDb(path).Exec(c.trigger);
+
+  LogCapture capture;
+  EXPECT_FALSE(s->SetInt("locked", 2));
+  EXPECT_FALSE(s->SetString("locked", "two"));
+  EXPECT_FALSE(s->SetFloat("locked", 2.0f));
+  EXPECT_TRUE(s->SetInt("free", 2)) << "other keys still write";
+  ASSERT_EQ(capture.Lines().size(), 1u) << "logged once per store, not once per write";
+  EXPECT_TRUE(capture.Contains("Could not write the save file"));
+
+  auto check = [&](PrefsStore& store, const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(store.HasKey("locked"), c.lockedExistsBefore);
+    EXPECT_EQ(store.GetInt("locked", -1), c.lockedExistsBefore ? 1 : -1);
+    EXPECT_EQ(store.GetString("locked", "none"), "none");
+    EXPECT_EQ(store.GetInt("free"), 2);
+  };
+  check(*s, "in memory");
+  s.reset();
+  auto reopened = OpenSqlite(path);
+  ASSERT_TRUE(reopened);
+  check(*reopened, "after reopening");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, SqliteRefusalTest,
+    ::testing::Values(
+        RefusalCase{"Update",
+                    "CREATE TRIGGER t BEFORE UPDATE ON prefs WHEN NEW.key='locked' BEGIN SELECT RAISE(ABORT,'no'); END;",
+                    true},
+        RefusalCase{"Insert",
+                    "CREATE TRIGGER t BEFORE INSERT ON prefs WHEN NEW.key='locked' BEGIN SELECT RAISE(ABORT,'no'); END;",
+                    false}),
+    [](const ::testing::TestParamInfo<RefusalCase>& i) { return std::string(i.param.name); });
+
+// ---- Running on from memory ----
+
+TEST_F(SqlitePrefsTest, OpenOrFallBackOnAGoodPathGivesTheFileStoreSilently) {
+  LogCapture capture;
+  auto s = SqlitePrefsStore::OpenOrFallBack(path.string());
+  ASSERT_TRUE(s);
+  EXPECT_NE(dynamic_cast<SqlitePrefsStore*>(s.get()), nullptr);
+  EXPECT_THAT(capture.Lines(), IsEmpty());
+}
+
+TEST_F(SqlitePrefsTest, OpenOrFallBackOnAnUnusableFileRunsFromMemoryWithTheReadableRows) {
+  std::ofstream(dir / "file") << "a regular file";
+  std::ofstream(dir / "garbage.sqlite3") << std::string(4096, 'x');
+  {
+    // Readable rows, but no key constraint, so no upsert can be made on it.
+    RawDb raw(dir / "foreign.sqlite3");
+    raw.Exec("CREATE TABLE prefs(key TEXT, kind TEXT, value);"
+             "INSERT INTO prefs VALUES('coins', 'int', 120), ('name', 'text', 'Quill'), ('volume', 'float', 0.5)");
+  }
+  const struct {
+    const char* name;
+    fs::path path;
+    bool rowsReadable;
+  } cases[] = {
+      {"directory cannot be created", dir / "file/sub/prefs.sqlite3", false},
+      {"not a database", dir / "garbage.sqlite3", false},
+      {"not a usable prefs table", dir / "foreign.sqlite3", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture capture;
+    auto s = SqlitePrefsStore::OpenOrFallBack(c.path.string());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(dynamic_cast<SqlitePrefsStore*>(s.get()), nullptr);
+    EXPECT_EQ(capture.Lines().size(), 1u);
+    if (c.rowsReadable) {
+      EXPECT_EQ(s->GetInt("coins"), 120);
+      EXPECT_EQ(s->GetString("name"), "Quill");
+      EXPECT_EQ(s->GetFloat("volume"), 0.5f);
+    } else {
+      EXPECT_FALSE(s->HasKey("coins"));
+    }
+    EXPECT_TRUE(s->SetInt("coins", 4));
+    EXPECT_EQ(s->GetInt("coins"), 4);
+    EXPECT_TRUE(s->SetString("t", "x"));
+    EXPECT_EQ(s->GetString("t"), "x");
+    EXPECT_EQ(capture.Lines().size(), 1u) << "writes to memory log nothing more";
+  }
+}
+
+TEST_F(SqlitePrefsTest, OpenOrFallBackOnAReadOnlyFileKeepsTheReadableRows) {
+  {
+    auto s = OpenSqlite(path);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->SetInt("coins", 120));
+    ASSERT_TRUE(s->SetFloat("volume", 0.5f));
+    ASSERT_TRUE(s->SetString("name", "Quill"));
+  }
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  if (::geteuid() == 0 || ::access(path.c_str(), W_OK) == 0)
+    GTEST_SKIP() << "running with rights that ignore file modes; a read-only file cannot be made";
+
+  LogCapture capture;
+  auto s = SqlitePrefsStore::OpenOrFallBack(path.string());
+  ASSERT_TRUE(s);
+  EXPECT_EQ(dynamic_cast<SqlitePrefsStore*>(s.get()), nullptr);
+  EXPECT_EQ(capture.Lines().size(), 1u);
+  EXPECT_EQ(s->GetInt("coins"), 120);
+  EXPECT_EQ(s->GetFloat("volume"), 0.5f);
+  EXPECT_EQ(s->GetString("name"), "Quill");
+
+  // Play goes on in memory; the file is left as it was.
+  EXPECT_TRUE(s->SetInt("coins", 130));
+  EXPECT_EQ(s->GetInt("coins"), 130);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'coins'", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(st, 0), 120);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+// The school scene headless: storeys, the floors manager, the panels and the
+// semester round, driven through the real objects with the in-memory store.
+#include <gtest/gtest.h>
+
+#include "TestScene.h"
+#include "alumni/AlumniManager.h"
+#include "app/ScriptRunner.h"
+#include "building/ClassManager.h"
+#include "building/Floor.h"
+#include "building/FloorsManager.h"
+#include "chicks/Teleport_end.h"
+#include "core/InitScript.h"
+#include "core/MainGameManager.h"
+#include "core/PrefArrays.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/ui/Widgets.h"
+#include "scene/SchoolScene.h"
+#include "ui/InfoPopupManager.h"
+
+namespace {
+class Counter : public Component {
+ public:
+  std::string name;
+  std::vector<std::string> seen;
+  void OnEnable() override { EventManager::StartListening(name, this, &Counter::Handle); }
+  void Handle(GameObject* o, EventParam p) { seen.push_back((p ? std::string(*p) : "") + (o ? "@" + o->name : "")); }
+};
+
+class School {
+ public:
+  // seed: fills the store before the scene starts (a saved game).
+  // The test store is installed before the builder runs, so the seed lands in it.
+  explicit School(const std::function<void()>& seed = nullptr)
+      : t(TestScene::Build{}, [&](Scene& s) {
+          if (seed) seed();
+          BuildSchoolScene(s, GameConfig{QH_SOURCE_DATA_DIR});
+        }) {}
+  TestScene t;
+  GameObject* Find(const std::string& name) { return ScriptRunner::FindByName(t.scene(), name); }
+  void Press(const std::string& name) {
+    GameObject* o = Find(name);
+    ASSERT_NE(o, nullptr) << name;
+    Button* b = o->GetComponent<Button>();
+    ASSERT_NE(b, nullptr) << name;
+    ASSERT_TRUE(b->IsInteractable()) << name;
+    b->Click();
+  }
+  Counter* Listen(const std::string& event) {
+    auto* c = t.scene().CreateRoot("listen " + event)->AddComponent<Counter>();
+    c->name = event;
+    c->OnDisable();
+    c->OnEnable();
+    return c;
+  }
+  MainGameManager& game() { return *MainGameManager::THIS; }
+  FloorsManager& floors() { return *FloorsManager::THIS; }
+  Floor* FloorN(int n) { return floors().ClassFloorObject(n)->GetComponent<Floor>(); }
+};
+
+// A saved game with `types` built classes, all finished.
+auto SavedSchool(int classes, int semester = 1) {
+  return [=] {
+    PrefsStore& s = PrefsStore::current();
+    std::vector<int> types, ones(classes, 1), zeros(classes, 0);
+    for (int i = 0; i < classes; ++i) types.push_back(i);
+    PrefArrays::SetIntArray("FloorTypes", types);
+    PrefArrays::SetIntArray("FloorLVs", ones);
+    PrefArrays::SetIntArray("FloorSpeedLVs", zeros);
+    PrefArrays::SetIntArray("FloorFurnitureLVs", zeros);
+    PrefArrays::SetIntArray("FloorNowTeacherLVs", zeros);
+    PrefArrays::SetIntArray("FloorTotalTeacherlv", zeros);
+    s.SetInt("TotalClass", classes);
+    s.SetInt("NextClassType", classes);
+    s.SetInt("TotalSemester", semester);
+    for (int i = 0; i < classes; ++i) s.SetInt("Completed?_" + std::to_string(i), 10);
+  };
+}
+}  // namespace
+
+TEST(SchoolScene, ANewSchoolShowsTheFirstBuildingSiteAndCannotStart) {
+  School s;
+  s.t.Step(2);
+  EXPECT_EQ(s.floors().readytobuild, s.FloorN(1));
+  EXPECT_TRUE(s.Find("Floor1")->activeSelf());
+  EXPECT_FALSE(s.Find("Floor2")->activeSelf());
+  EXPECT_TRUE(s.Find("Floor1/PlusButton")->activeInHierarchy());
+  EXPECT_TRUE(s.Find("Floor1/NewAddAlarm")->activeSelf());  // 500 hearts > the first price
+  s.Press("StartButton");
+  EXPECT_FALSE(s.game().nowInGame);
+}
+
+TEST(SchoolScene, BuyingClassesBuildsStoreysThatFinishAtOnceOrOverSemesters) {
+  School s;
+  Counter* done = s.Listen("AchievementStackAdd");
+  s.t.Step();
+  s.Press("Floor1/PlusButton");
+  EXPECT_TRUE(s.Find("NewClassPanel")->activeSelf());
+  s.Press("NewClassPanel/Panel/ConfirmButton");
+  s.t.Step(2);
+  // Type 0 takes no construction: finished at once, no scaffolding, the next site shows.
+  Floor* f1 = s.FloorN(1);
+  EXPECT_TRUE(s.floors().IsCompleted(f1));
+  EXPECT_FALSE(s.Find("Floor1/Scaffolding")->activeSelf());
+  EXPECT_TRUE(s.Find("Floor1/ManageButton")->activeSelf());
+  EXPECT_EQ(done->seen, (std::vector<std::string>{"FloorCompleted@Floor1"}));
+  EXPECT_TRUE(s.Find("Floor2")->activeSelf());
+  EXPECT_EQ(s.floors().readytobuild, s.FloorN(2));
+  EXPECT_NE(s.Find("Floor1/Level")->GetComponent<Text>()->text.find(" LV : 1"), std::string::npos);
+
+  InitScript::THIS->AddHeart(1000);
+  s.Press("Floor2/PlusButton");
+  s.Press("NewClassPanel/Panel/ConfirmButton");
+  s.t.Step(2);
+  Floor* f2 = s.FloorN(2);
+  ASSERT_GT(ClassManager::class_completeTime[1], 0);
+  EXPECT_TRUE(s.floors().IsCompleting(f2));
+  EXPECT_TRUE(s.Find("Floor2/Scaffolding")->activeSelf());
+  EXPECT_TRUE(s.Find("Floor2/InstantButton")->activeSelf());
+  EXPECT_FALSE(s.Find("Floor3")->activeSelf());
+  // One semester end finishes a one-semester construction.
+  EventManager::TriggerEvent("ReadyToNextRound");
+  s.t.Step();
+  EXPECT_TRUE(s.floors().IsCompleted(f2));
+  EXPECT_EQ(PrefsStore::current().GetInt("Completed?_1"), 1);
+  EXPECT_TRUE(s.Find("Floor3")->activeSelf());
+}
+
+TEST(SchoolScene, TheWalkLinksTheFinishedStoreysAndEndsInTheGraduationArea) {
+  School s(SavedSchool(3));
+  s.t.Step();
+  ASSERT_EQ(s.floors().nowCompleted.size(), 3u);
+  auto next = [&](const std::string& end) { return s.Find(end)->GetComponent<Teleport_end>(); };
+  EXPECT_EQ(next("GroundEnd")->nextTeleport, s.Find("Floor1/StartPoint"));
+  EXPECT_EQ(next("GroundEnd")->nextFloorNum, 1);
+  EXPECT_EQ(next("Floor1/EndTeleport")->nextFloorNum, 2);
+  EXPECT_EQ(next("Floor2/EndTeleport")->nextTeleport, s.Find("Floor3/StartPoint"));
+  EXPECT_EQ(next("Floor3/EndTeleport")->nextTeleport, s.Find("GraduationStart"));
+  EXPECT_EQ(next("Floor3/EndTeleport")->nextFloorNum, 999);
+  EXPECT_EQ(s.floors().startPoints.size(), 4u);  // no duplicates after several refreshes
+  EventManager::TriggerEvent("LvUpClass");
+  EXPECT_EQ(s.floors().startPoints.size(), 4u);
+}
+
+TEST(SchoolScene, TheClassAlarmWinsOverTheTeacherAlarm) {
+  School s(SavedSchool(1));
+  s.t.Step();
+  Floor* f = s.FloorN(1);
+  EXPECT_TRUE(f->classAlarm);  // 500 hearts buy level 2
+  InitScript::THIS->SpendHeart(InitScript::THIS->heart);
+  EXPECT_FALSE(f->classAlarm);
+  EXPECT_FALSE(s.Find("Floor1/Alarm")->activeSelf());
+}
+
+TEST(SchoolScene, BackKeyClosesOnePanelOrOpensTheSettingsNeverBoth) {
+  School s(SavedSchool(1));
+  s.t.Step();
+  GameObject* settings = s.Find("SettingPanel");
+  auto back = [&] {
+    Input::backKeyDown = true;
+    s.t.Step();
+    Input::backKeyDown = false;
+  };
+  back();
+  EXPECT_TRUE(settings->activeSelf());
+  back();
+  EXPECT_FALSE(settings->activeSelf());
+  // With the graduation results (or a class panel) open, the back key does not open the settings.
+  s.Press("Floor1/ManageButton");
+  back();
+  EXPECT_FALSE(s.Find("ClassManagePanel")->activeSelf());
+  EXPECT_FALSE(settings->activeSelf());
+  s.Find("GraduationPanel")->SetActive(true);
+  back();
+  EXPECT_FALSE(settings->activeSelf());
+}
+
+TEST(SchoolScene, TheLevelUpPanelClosesItsSpecialViewFirst) {
+  School s(SavedSchool(1));
+  s.t.Step();
+  ClassManager::THIS->floorlv[0] = 12;
+  ClassManager::THIS->floorFurniturelv[0] = 4;
+  s.Press("Floor1/ManageButton");
+  s.Press("ClassManagePanel/Panel/LevelUpButton");
+  EXPECT_TRUE(s.Find("ClassLVPanel/Panel/SpecialButton")->activeSelf());
+  s.Press("ClassLVPanel/Panel/SpecialButton");
+  EXPECT_TRUE(s.Find("SpecialPanel")->activeSelf());
+  EXPECT_TRUE(s.Find("SpecialPanel/Special0")->activeSelf());
+  Input::backKeyDown = true;
+  s.t.Step();
+  EXPECT_FALSE(s.Find("SpecialPanel")->activeSelf());
+  EXPECT_TRUE(s.Find("ClassLVPanel")->activeSelf());
+  s.t.Step();
+  EXPECT_FALSE(s.Find("ClassLVPanel")->activeSelf());
+  Input::backKeyDown = false;
+}
+
+TEST(SchoolScene, ASemesterPaysPerGradeAndTheAlumniShareWhenThePanelCloses) {
+  School s(SavedSchool(3));
+  s.t.Step();
+  AlumniManager::THIS->동문회value[0] = {0.5f};
+  Counter* all = s.Listen("AllGraduated");
+  s.Press("StartButton");
+  EXPECT_TRUE(s.game().nowInGame);
+  EXPECT_FALSE(s.Find("StartButton")->activeSelf());
+  // 15 distinct chicks end it; a chick reported twice counts once.
+  std::vector<std::unique_ptr<int>> chicks;
+  for (int i = 0; i < 15; ++i) {
+    chicks.push_back(std::make_unique<int>(i));
+    auto* cc = reinterpret_cast<ChickController*>(chicks.back().get());
+    s.game().CountNowGraduate(cc);
+    s.game().CountNowGraduate(cc);
+    EXPECT_EQ(all->seen.size(), i == 14 ? 1u : 0u);
+  }
+  EXPECT_TRUE(s.Find("EndButton")->activeSelf());
+  s.game().type_chickenAmount = {{0, {0, 0, 0, 0, 0}}, {1, {0, 0, 0, 0, 0}}, {2, {3, 0, 0, 1, 0}}};
+  const float heart = InitScript::THIS->heart, feather = InitScript::THIS->feather;
+  s.Press("EndButton");
+  EXPECT_FLOAT_EQ(s.game().addheartamount, 3 * ClassManager::class_grade_heart[2][0]);
+  EXPECT_FLOAT_EQ(s.game().addfeatheramount, ClassManager::class_grade_heart[2][3]);
+  EXPECT_TRUE(s.Find("GraduationPanel")->activeSelf());
+  EXPECT_FLOAT_EQ(InitScript::THIS->heart, heart);  // not yet credited
+  s.Press("GraduationPanel/Panel/CloseButton");
+  EXPECT_FLOAT_EQ(InitScript::THIS->heart, heart + 1.5f * 3 * ClassManager::class_grade_heart[2][0]);
+  EXPECT_FLOAT_EQ(InitScript::THIS->feather, feather + 1.5f * ClassManager::class_grade_heart[2][3]);
+  EXPECT_EQ(InitScript::THIS->totalSemester, 2);
+  EXPECT_EQ(s.floors().gameObject->transform.localPosition.y, 0);  // the building is back in view
+  EXPECT_TRUE(s.Find("StartButton")->activeSelf());
+}
+
+TEST(SchoolScene, AutomaticStartFiveSecondsLaterAndItsCancellations) {
+  struct Case {
+    const char* name;
+    std::function<void(MainGameManager&)> during;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"left on", [](MainGameManager&) {}, true},
+      {"switched off", [](MainGameManager& g) { g.nowAutoOn = false; }, false},
+      {"off and on again", [](MainGameManager& g) { g.nowAutoOn = false; g.nowAutoOn = true; g.vacationchangeAuto = true; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    School s(SavedSchool(1));
+    s.t.Step();
+    s.game().nowAutoOn = true;
+    s.Press("StartButton");
+    s.game().GameEndButton();
+    EventManager::TriggerEvent("ReadyToNextRound");
+    s.t.Step(30);  // one second
+    c.during(s.game());
+    EXPECT_FALSE(s.game().nowInGame);
+    s.t.Step(30 * 5);
+    EXPECT_EQ(s.game().nowInGame, c.starts);
+  }
+}
+
+TEST(SchoolScene, SpeedUpTapsStackOnTheTimeScale) {
+  School s(SavedSchool(1));
+  s.t.Step();
+  s.Press("StartButton");
+  s.Press("SpeedUpButton");
+  s.Press("SpeedUpButton");
+  EXPECT_FLOAT_EQ(Time::timeScale, 2.4f);
+  s.t.Step(10);
+  EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+}
+
+TEST(SchoolScene, TheAlumniButtonNeedsEightClasses) {
+  for (int classes : {7, 8}) {
+    School s(SavedSchool(classes));
+    Counter* open = s.Listen("OpenAlumniButton");
+    s.t.Step();
+    s.Press("AlumniButton");
+    EXPECT_EQ(s.Find("AlumniFailedPanel")->activeSelf(), classes < 8);
+    EXPECT_EQ(open->seen.size(), classes < 8 ? 0u : 1u);
+  }
+}
+
+TEST(SchoolScene, AnInconsistentSaveStillShowsEveryStoreyWithoutIndexingPastItsLists) {
+  LogCapture log;
+  School s([] {
+    SavedSchool(3)();
+    PrefArrays::SetIntArray("FloorTypes", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+    PrefsStore::current().SetInt("TotalClass", 18);
+    PrefsStore::current().SetInt("Completed?_1", 99);
+  });
+  s.t.Step(3);
+  EXPECT_LE(s.floors().nowCompleted.size(), 15u);
+  EXPECT_TRUE(log.Contains("Saved class lists differ in length"));
+}
