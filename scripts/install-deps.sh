@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libcurl4-openssl-dev ca-certificates
   fonts-nanum fonts-ipaexfont-gothic
-  xdg-utils
+  xdg-utils libnotify-bin
 )
 
 missing=()

@@ -101,20 +101,23 @@ bool AutoPlayer::TryVacationMove() {
     if (price >= 0 && price <= init->heart) return Press("NewClassPanel/Panel/ConfirmButton");
     return Press("NewClassPanel/Panel/CloseButton");
   }
-  if (Visible("ClassLVPanel/Panel/LevelUpConfirm")) {
+  // The front-most panel first: a covered close button cannot be pressed.
+  if (Visible("ClassLVPanel/Panel/CloseButton")) {
     const int f = cm->ManagedFloorIndex();
-    if (f >= 0 && levelTries_ < 3 && cm->floorlv[f] < 12 && ClassManager::LvupCost(cm->floorType[f], cm->floorlv[f]) <= init->heart) {
+    if (f >= 0 && levelTries_ < 4 && Visible("ClassLVPanel/Panel/LevelUpConfirm") && cm->floorlv[f] < 12 &&
+        ClassManager::LvupCost(cm->floorType[f], cm->floorlv[f]) <= init->heart) {
       ++levelTries_;
       return Press("ClassLVPanel/Panel/LevelUpConfirm");
     }
     return Press("ClassLVPanel/Panel/CloseButton");
   }
-  if (Visible("ClassManagePanel/Panel/LevelUpButton")) {
+  if (Visible("ClassManagePanel/Panel/CloseButton")) {
     const int f = cm->ManagedFloorIndex();
-    if (f >= 0 && cm->floorlv[f] < 12 && ClassManager::LvupCost(cm->floorType[f], cm->floorlv[f]) <= init->heart) {
-      levelTries_ = 0;
+    if (f >= 0 && levelTries_ == 0 && cm->floorlv[f] < 12 && ClassManager::LvupCost(cm->floorType[f], cm->floorlv[f]) <= init->heart) {
+      levelTries_ = 1;
       return Press("ClassManagePanel/Panel/LevelUpButton");
     }
+    levelTries_ = 0;
     return Press("ClassManagePanel/Panel/CloseButton");
   }
   // Build the next class when its price is in hand.
@@ -132,7 +135,10 @@ bool AutoPlayer::TryVacationMove() {
     const float c = ClassManager::LvupCost(cm->floorType[i], cm->floorlv[i]);
     if (!best || c < bestCost) best = f, bestCost = c;
   }
-  if (best && Press("Floor" + std::to_string(best->nowFloorNum) + "/ManageButton")) return true;
+  if (best && Press("Floor" + std::to_string(best->nowFloorNum) + "/ManageButton")) {
+    levelTries_ = 0;
+    return true;
+  }
   return Press("StartButton");
 }
 
@@ -171,5 +177,11 @@ void AutoPlayer::BeforeFrame() {
     if (++eggTimer_ % 4 == 0) Press("Egg");
     return;
   }
-  TryVacationMove();
+  if (TryVacationMove()) {
+    stuck_ = 0;
+  } else if (++stuck_ > 90) {
+    // Nothing pressable for three seconds: back out of whatever is open.
+    Input::backKeyDown = true;
+    stuck_ = 0;
+  }
 }

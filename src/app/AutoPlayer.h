@@ -51,5 +51,6 @@ class AutoPlayer {
   int wait_ = 0;
   int eggTimer_ = 0;
   int levelTries_ = 0;
+  int stuck_ = 0;
   std::string lastPressed_;
 };

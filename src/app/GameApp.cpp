@@ -23,15 +23,19 @@
 #include "platform/render/SdlPainter.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/Clock.h"
 #include "platform/services/Application.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/ui/PointerInput.h"
 #include "scene/Scenes.h"
 
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 30.0f;
 
-bool SaveScreenshot(Scene& scene, const std::string& path) {
-  OffscreenTarget target(1080, 1920);
+// One target for the run: its fonts and picture caches are reused by later shots.
+bool SaveScreenshot(std::unique_ptr<OffscreenTarget>& shared, Scene& scene, const std::string& path) {
+  if (!shared) shared = std::make_unique<OffscreenTarget>(1080, 1920);
+  OffscreenTarget& target = *shared;
   if (!target.ok()) {
     Log::Error("Screenshot failed: " + target.error());
     return false;
@@ -107,10 +111,15 @@ int RunGame(const CommandLine& cl, const char* programPath) {
   GameConfig config;
   config.dataDir = ResolveDataDir(cl.data, programPath);
   int code = 0;
+  std::unique_ptr<OffscreenTarget> shots;
   {
     FrameLoop loop;
     loop.inputPhase = [&] {
-      if (window) window->PumpEvents();
+      if (window) {
+        window->PumpEvents();
+        // Desktop notifications fire only while a window is up, never in batch runs.
+        if (Time::frameCount % 30 == 0) LocalNotifications::current().Poll(Clock::current().Now());
+      }
       PointerInput::Process(*loop.scene());
     };
     if (window) {
@@ -131,7 +140,7 @@ int RunGame(const CommandLine& cl, const char* programPath) {
       ScriptRunner::Hooks hooks;
       hooks.step = [&] { step(kHeadlessFrame); };
       hooks.scene = [&] { return loop.scene(); };
-      hooks.screenshot = [&](const std::string& path) { return SaveScreenshot(*loop.scene(), path); };
+      hooks.screenshot = [&](const std::string& path) { return SaveScreenshot(shots, *loop.scene(), path); };
       hooks.dumpState = [&](const std::string& path) { return WriteFile(path, DumpStateJson() + "\n"); };
       ScriptRunner::Run(steps, hooks);
     }
@@ -171,10 +180,11 @@ int RunGame(const CommandLine& cl, const char* programPath) {
       const long frames = cl.frames >= 0 ? cl.frames : (steps.empty() ? 1 : 0);
       for (long f = 0; f < frames && !Application::quitRequested(); ++f) step(kHeadlessFrame);
     }
-    if (!cl.screenshot.empty() && !SaveScreenshot(*loop.scene(), cl.screenshot)) code = 1;
+    if (!cl.screenshot.empty() && !SaveScreenshot(shots, *loop.scene(), cl.screenshot)) code = 1;
     if (cl.dumpScene) std::fputs(DumpSceneJson(*loop.scene()).c_str(), stdout);
     if (cl.dumpState) std::printf("%s\n", DumpStateJson().c_str());
   }
+  shots.reset();
   AudioDevice::SetCurrent(nullptr);
   audio.reset();
   window.reset();

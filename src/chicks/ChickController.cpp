@@ -7,12 +7,11 @@
 #include "platform/Time.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "platform/PrefsStore.h"
+#include "skins/SkinManager.h"
 
 namespace {
 constexpr float kScreenWidth = 1080;
-// The applied chick skin set (0 = none); the skin manager keeps it under this key.
-int AppliedChickSkin() { return PrefsStore::current().GetInt("지금적용중인병아리스킨넘버", 0); }
+int AppliedChickSkin() { return SkinManager::THIS ? SkinManager::THIS->nowChickenSkinNum : 0; }
 }  // namespace
 
 const char* ChickController::WalkAnimation(int n) {

@@ -1,6 +1,7 @@
 #include "scene/SchoolScene.h"
 
 #include "achievements/AchievementManagerV.h"
+#include "alumni/AlumniHallBuilder.h"
 #include "alumni/AlumniManager.h"
 #include "building/ClassManager.h"
 #include "building/ClassPanels.h"
@@ -21,6 +22,8 @@
 #include "scene/SchoolParts.h"
 #include "scene/StartupScene.h"
 #include "scene/art/SchoolArt.h"
+#include "skins/SkinManager.h"
+#include "skins/SkinPanelBuilder.h"
 #include "ui/InfoPopupManager.h"
 #include "ui/SettingManager.h"
 #include "ui/SoundManager.h"
@@ -254,13 +257,10 @@ void BuildHud(Scene& scene, Built& b) {
   Button* fold = IconButton(row, "FoldButton", {80, 130}, 100, "icon_arrow_up", nullptr);
   fold->AddListener([bottom] { bottom->ShowBottomButtons(); });
   bottom->onOffButton = fold->gameObject;
-  const char* icons[3] = {"icon_trophy", "icon_book", "icon_skin"};
-  const char* names[3] = {"AchievementButton", "BookButton", "SkinButton"};
-  for (int i = 0; i < 3; ++i) {
-    Button* ib = IconButton(row, names[i], {80, 250 + 120.0f * i}, 100, icons[i], nullptr);
-    ib->interactable = false;  // their screens come with their own systems
-    bottom->bottomIcons.push_back(ib->gameObject);
-  }
+  Button* skinButton = IconButton(row, "SkinButton", {80, 250}, 100, "icon_skin", [] {
+    if (SkinManager::THIS) SkinManager::THIS->OpenSkinpanelButtonClick();
+  });
+  bottom->bottomIcons.push_back(skinButton->gameObject);
 }
 
 void BuildPanels(Scene& scene, Built& b) {
@@ -269,6 +269,12 @@ void BuildPanels(Scene& scene, Built& b) {
   b.panels = canvas;
   auto* router = canvas->AddComponent<InfoPopupManager>();
   b.router = router;
+  router->SkinPanel = BuildSkinPanel(canvas);
+  SkinManager* skins = FindSkinManager(scene);
+  // The school's decorations and the snack shop's chicks wear the applied skins.
+  AddSchoolDecoration(skins, scene.Find("World/School/Ground"), "SkinDeco", {540, 560}, {1000, 120});
+  for (int i = 0; i < 3; ++i)
+    AddStoreChick(skins, scene.Find("World/School/ShopFloor"), "StoreChick" + std::to_string(i), {300.0f + 240 * i, 110}, {120, 120});
   ClassManager* cm = b.classes;
   const Color ink = Color::Rgb(0x4a3220);
 
@@ -444,7 +450,6 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   b.game = managers->AddComponent<MainGameManager>();
   managers->AddComponent<SoundManager>();
   managers->AddComponent<AchievementManagerV>();
-  managers->AddComponent<AlumniManager>();
   // ClassManager is created by the start-up objects; find it in the scene being built.
   b.classes = scene.Find("ClassManager")->GetComponent<ClassManager>();
   BuildBuilding(scene, b);
@@ -454,4 +459,5 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   auto* restart = managers->AddComponent<SpawnerRestart>();
   restart->spawner = b.spawner->gameObject;
   BuildPanels(scene, b);
+  BuildAlumniHall(scene, config);
 }

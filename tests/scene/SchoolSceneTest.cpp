@@ -2,6 +2,7 @@
 // semester round, driven through the real objects with the in-memory store.
 #include <gtest/gtest.h>
 
+#include "SchoolFixture.h"
 #include "TestScene.h"
 #include "alumni/AlumniManager.h"
 #include "app/ScriptRunner.h"
@@ -18,65 +19,6 @@
 #include "scene/SchoolScene.h"
 #include "ui/InfoPopupManager.h"
 
-namespace {
-class Counter : public Component {
- public:
-  std::string name;
-  std::vector<std::string> seen;
-  void OnEnable() override { EventManager::StartListening(name, this, &Counter::Handle); }
-  void Handle(GameObject* o, EventParam p) { seen.push_back((p ? std::string(*p) : "") + (o ? "@" + o->name : "")); }
-};
-
-class School {
- public:
-  // seed: fills the store before the scene starts (a saved game).
-  // The test store is installed before the builder runs, so the seed lands in it.
-  explicit School(const std::function<void()>& seed = nullptr)
-      : t(TestScene::Build{}, [&](Scene& s) {
-          if (seed) seed();
-          BuildSchoolScene(s, GameConfig{QH_SOURCE_DATA_DIR});
-        }) {}
-  TestScene t;
-  GameObject* Find(const std::string& name) { return ScriptRunner::FindByName(t.scene(), name); }
-  void Press(const std::string& name) {
-    GameObject* o = Find(name);
-    ASSERT_NE(o, nullptr) << name;
-    Button* b = o->GetComponent<Button>();
-    ASSERT_NE(b, nullptr) << name;
-    ASSERT_TRUE(b->IsInteractable()) << name;
-    b->Click();
-  }
-  Counter* Listen(const std::string& event) {
-    auto* c = t.scene().CreateRoot("listen " + event)->AddComponent<Counter>();
-    c->name = event;
-    c->OnDisable();
-    c->OnEnable();
-    return c;
-  }
-  MainGameManager& game() { return *MainGameManager::THIS; }
-  FloorsManager& floors() { return *FloorsManager::THIS; }
-  Floor* FloorN(int n) { return floors().ClassFloorObject(n)->GetComponent<Floor>(); }
-};
-
-// A saved game with `types` built classes, all finished.
-auto SavedSchool(int classes, int semester = 1) {
-  return [=] {
-    PrefsStore& s = PrefsStore::current();
-    std::vector<int> types, ones(classes, 1), zeros(classes, 0);
-    for (int i = 0; i < classes; ++i) types.push_back(i);
-    PrefArrays::SetIntArray("FloorTypes", types);
-    PrefArrays::SetIntArray("FloorLVs", ones);
-    PrefArrays::SetIntArray("FloorSpeedLVs", zeros);
-    PrefArrays::SetIntArray("FloorFurnitureLVs", zeros);
-    PrefArrays::SetIntArray("FloorNowTeacherLVs", zeros);
-    PrefArrays::SetIntArray("FloorTotalTeacherlv", zeros);
-    s.SetInt("TotalClass", classes);
-    s.SetInt("NextClassType", classes);
-    s.SetInt("TotalSemester", semester);
-    for (int i = 0; i < classes; ++i) s.SetInt("Completed?_" + std::to_string(i), 10);
-  };
-}
-}  // namespace
 
 TEST(SchoolScene, ANewSchoolShowsTheFirstBuildingSiteAndCannotStart) {
   School s;

@@ -2567,6 +2567,8 @@ void HeavenStorey(Painter& p) {  // 1080 x 500: clouds and soft light
     const float x = 60.0f + i * 120;
     p.FillConvex({{x, 500}, {x + 50, 500}, {x + 90 - (i - 4) * 30.0f, 90}, {x - 30 - (i - 4) * 30.0f, 90}}, Alpha(C(0xfff3c0), 0.22f));
   }
+  const Color bow[] = {C(0xff9aa8), C(0xffc98a), C(0xfff0a0), C(0xb8eaa8), C(0xa8d8ff), C(0xc8b8f8)};
+  for (int i = 0; i < 6; ++i) p.FillPolygon(ArcBand({540, 60}, 330 - i * 16.0f, 346 - i * 16.0f, 0, 180, 24), Alpha(bow[i], 0.35f));
   p.FillCircle({540, 440}, 50, Alpha(C(0xfff3c0), 0.5f));
   p.FillCircle({540, 440}, 30, Alpha(C(0xfffbe0), 0.8f));
   Cloud(p, {200, 330}, 50, Alpha(kWhite, 0.85f));
@@ -2698,7 +2700,8 @@ void BuildingSite(Painter& p) {  // 1080 x 520: an empty plot waiting for a clas
   for (int i = 0; i < 12; ++i) p.FillEllipse({40.0f + i * 90, 20.0f + (i % 3) * 22}, 8, 5, C(0x9a6a3a));
   // Fence.
   for (float x = 20; x < RW - 30; x += 52) {
-    Convex(p, {{x, 96}, {x + 40, 96}, {x + 40, 210}, {x + 20, 226}, {x, 210}}, C(0xe8c08a), 4);
+    p.FillConvex({{x - 2, 94}, {x + 42, 94}, {x + 42, 211}, {x + 20, 229}, {x - 2, 211}}, kInk);
+    p.FillConvex({{x + 2, 98}, {x + 38, 98}, {x + 38, 209}, {x + 20, 223}, {x + 2, 209}}, C(0xe8c08a));
   }
   p.FillRect({0, 120, RW, 14}, C(0xc98e55));
   p.FillRect({0, 180, RW, 14}, C(0xc98e55));

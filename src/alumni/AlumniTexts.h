@@ -1,0 +1,31 @@
+// Alumni-hall texts: the numbers of the alumni UI table the hall uses, a
+// label binding that fills itself from that table, and the number formats
+// of the hall's labels.
+//
+// Contract: every lookup is safe without a text manager or with a number
+// outside the table (it gives an empty text).
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+
+// Numbers of the alumni UI table (TotalTextManager::ReturnAlumniUIstring).
+struct AlumniUITexts {
+  enum Value : int {
+    행정관리 = 0, 현재효과 = 1, 다음효과 = 2, 동문회관 = 4, 레벨업 = 5, 오픈예정 = 6, 층확장 = 7, 학교로가기 = 9,
+    일층 = 23, 기부함 = 28, 기부함레벨 = 29, 별저장량 = 30, 기부함설명 = 31, 기부함별생산량 = 32, 기부함미접속 = 33,
+    별부족 = 34, 층 = 35, 확장타이틀 = 36, 확장설명 = 37, 필요조건 = 41
+  };
+};
+
+const std::string& AlumniUi(int n);
+// The amount cut toward zero, as a whole decimal number ("12" for 12.7).
+std::string WholeNumber(float v);
+
+// Fills its object's Text with alumni UI text `number` when it first wakes
+// (labels made while the scene is built, before the texts load).
+class AlumniUiTextBinding : public Component {
+ public:
+  int number = 0;
+  void Awake() override;
+};

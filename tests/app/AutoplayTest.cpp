@@ -1,0 +1,88 @@
+// The automatic player end to end: the real program, headless, fixed seed.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/CsvTable.h"
+
+namespace {
+std::string RunGame(const std::string& args, int* code) {
+  FILE* p = popen((std::string(QH_GAME_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  const int status = pclose(p);
+  *code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+std::vector<std::string> Lines(const std::string& s) {
+  std::vector<std::string> v;
+  std::istringstream in(s);
+  for (std::string l; std::getline(in, l);)
+    if (!l.empty()) v.push_back(l);
+  return v;
+}
+
+double Field(const std::string& line, const std::string& key, size_t from = 0) {
+  const size_t at = line.find("\"" + key + "\":", from);
+  return at == std::string::npos ? -1 : std::stod(line.substr(at + key.size() + 3));
+}
+
+TEST(Autoplay, ThreeSemestersPlayTheSameGameTwiceAndPayWhatTheTablesGive) {
+  const auto dir = std::filesystem::temp_directory_path() / ("qh-autoplay-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::string outs[2];
+  for (int i = 0; i < 2; ++i) {
+    const auto store = dir / ("run" + std::to_string(i) + ".sqlite3");
+    std::filesystem::remove(store);
+    int code = 0;
+    outs[i] = RunGame("--headless --autoplay --semesters 3 --seed 11 --store " + store.string() + " --dump-state", &code);
+    ASSERT_EQ(code, 0);
+  }
+  EXPECT_EQ(outs[0], outs[1]);
+  const auto lines = Lines(outs[0]);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(Field(lines[3], "totalSemester"), 4);
+
+  const CsvTable cost = CsvTable::Parse(TextAsset::Load(QH_SOURCE_DATA_DIR, "ClasslvCost"));
+  double previousHeart = -1;
+  for (int i = 0; i < 3; ++i) {
+    const std::string& l = lines[i];
+    EXPECT_EQ(Field(l, "semester"), i + 1);
+    // Payout = the graduates times the table's pay per type and grade.
+    const size_t g = l.find("\"graduates\":{");
+    ASSERT_NE(g, std::string::npos);
+    double hearts = 0, feathers = 0;
+    int graduates = 0;
+    for (int type = 0; type < 16; ++type) {
+      const size_t at = l.find("\"" + std::to_string(type) + "\":[", g);
+      if (at == std::string::npos || at > l.find("}", g)) continue;
+      std::istringstream counts(l.substr(l.find('[', at) + 1));
+      for (int grade = 0; grade < 5; ++grade) {
+        int c = 0;
+        char sep;
+        counts >> c >> sep;
+        graduates += c;
+        (grade <= 2 ? hearts : feathers) += c * cost.Tolerant(33 + grade, 2 + type);
+      }
+    }
+    EXPECT_EQ(graduates, 5 * Field(l, "classes"));
+    const size_t payout = l.find("\"payout\":");
+    EXPECT_DOUBLE_EQ(Field(l, "heart", payout), hearts);
+    EXPECT_DOUBLE_EQ(Field(l, "feather", payout), feathers);
+    // Between lines the player only spends: the balance rises by at most the payout.
+    const double heart = Field(l, "heart");
+    if (previousHeart >= 0) EXPECT_LE(heart, previousHeart + hearts + Field(l, "alumniHeart") + 0.01);
+    previousHeart = heart;
+  }
+  std::filesystem::remove_all(dir);
+}
+}  // namespace
