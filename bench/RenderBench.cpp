@@ -3,6 +3,7 @@
 // drawn directly or through DrawCached.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "platform/Log.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SdlPainter.h"
+#include "platform/Time.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonData.h"
 
 namespace {
 struct Shape {
@@ -63,6 +67,18 @@ void BM_RenderBusyFrame(benchmark::State& state) {
     for (Shape& s : shapes) s.color.a = 1;
   TextStyle style;
   style.size = 36;
+  // 40 chick figures of different kinds, walking.
+  std::vector<std::unique_ptr<SkeletonAnimation>> chicks;
+  for (int i = 0; i < (state.range(4) ? 40 : 0); ++i) {
+    auto fig = std::make_unique<SkeletonAnimation>();
+    const auto look = SkeletonNames::kKindLooks[(i * 7) % 80];
+    fig->SetSkeletonData(look.dataSet, look.skin);
+    fig->SetSkin(look.skin);
+    fig->SetAnimation("walk", true);
+    fig->Advance(0.05f * static_cast<float>(i));
+    fig->size = {130, 130};
+    chicks.push_back(std::move(fig));
+  }
   auto frame = [&](Painter& p) {
     p.FillRect({0, 0, 1080, 1920}, Color::Rgb(0xfdf6e3));
     for (const Shape& s : shapes) {
@@ -73,6 +89,12 @@ void BM_RenderBusyFrame(benchmark::State& state) {
       } else {
         DrawShape(p, s);
       }
+      p.PopTransform();
+    }
+    for (size_t i = 0; i < chicks.size(); ++i) {
+      chicks[i]->Advance(1.0f / 30);
+      p.PushTransform(Affine::Translate({90.0f + 120 * static_cast<float>(i % 8), 200.0f + 300 * static_cast<float>(i / 8)}));
+      chicks[i]->Render(p);
       p.PopTransform();
     }
     for (int i = 0; i < 30; ++i)
@@ -87,14 +109,16 @@ void BM_RenderBusyFrame(benchmark::State& state) {
   Log::SetQuiet(false);
 }
 BENCHMARK(BM_RenderBusyFrame)
-    ->ArgNames({"width", "cached", "aa", "opaque"})
-    ->Args({1080, 0, 1, 0})
-    ->Args({1080, 1, 1, 0})
-    ->Args({540, 0, 1, 0})
-    ->Args({540, 1, 1, 0})
-    ->Args({1080, 0, 0, 0})   // what the anti-aliasing fringe costs
-    ->Args({1080, 0, 1, 1})   // opaque shapes skip blending in software
-    ->Args({1080, 1, 1, 1})
+    ->ArgNames({"width", "cached", "aa", "opaque", "chicks"})
+    ->Args({1080, 0, 1, 0, 0})
+    ->Args({1080, 1, 1, 0, 0})
+    ->Args({540, 0, 1, 0, 0})
+    ->Args({540, 1, 1, 0, 0})
+    ->Args({1080, 0, 0, 0, 0})   // what the anti-aliasing fringe costs
+    ->Args({1080, 0, 1, 1, 0})   // opaque shapes skip blending in software
+    ->Args({1080, 1, 1, 1, 0})
+    ->Args({1080, 1, 1, 0, 1})   // the busy frame: shapes, labels and 40 chick figures
+    ->Args({540, 1, 1, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
 // Text alone: laying out and drawing 30 cached labels.
@@ -103,6 +127,18 @@ void BM_RenderLabels(benchmark::State& state) {
   OffscreenTarget target(1080, 1920);
   TextStyle style;
   style.size = 36;
+  // 40 chick figures of different kinds, walking.
+  std::vector<std::unique_ptr<SkeletonAnimation>> chicks;
+  for (int i = 0; i < (state.range(4) ? 40 : 0); ++i) {
+    auto fig = std::make_unique<SkeletonAnimation>();
+    const auto look = SkeletonNames::kKindLooks[(i * 7) % 80];
+    fig->SetSkeletonData(look.dataSet, look.skin);
+    fig->SetSkin(look.skin);
+    fig->SetAnimation("walk", true);
+    fig->Advance(0.05f * static_cast<float>(i));
+    fig->size = {130, 130};
+    chicks.push_back(std::move(fig));
+  }
   auto frame = [&](Painter& p) {
     for (int i = 0; i < 30; ++i) p.DrawText(kLabels[i % 3], style, {40.0f + (i % 2) * 520, 60.0f + i * 60, 500, 56});
   };

@@ -6,6 +6,8 @@
 #include "building/Floor.h"
 #include "core/EventManager.h"
 #include "core/MainGameManager.h"
+#include "building/ClassManager.h"
+#include "building/ClassPanels.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/render/Graphic.h"
@@ -62,4 +64,43 @@ void SpawnerRestart::Restart(GameObject*, EventParam) {
   if (!spawner) return;
   spawner->SetActive(false);
   spawner->SetActive(true);
+}
+
+void TeacherPanel::OnEnable() {
+  EventManager::StartListening("TeacherData", this, &TeacherPanel::Refresh);
+  EventManager::StartListening("ESCKEY", this, &TeacherPanel::ESCkey);
+  Refresh();
+}
+
+void TeacherPanel::OnDisable() {
+  EventManager::StopListening("TeacherData", this, &TeacherPanel::Refresh);
+  EventManager::StopListening("ESCKEY", this, &TeacherPanel::ESCkey);
+}
+
+void TeacherPanel::ESCkey(GameObject*, EventParam) { gameObject->SetActive(false); }
+
+void TeacherPanel::Refresh(GameObject*, EventParam) {
+  const ClassManager* cm = ClassManager::THIS;
+  const TotalTextManager* tm = TotalTextManager::THIS;
+  const int f = cm ? cm->ManagedFloorIndex() : -1;
+  if (f < 0 || !tm) return;
+  using UI = TotalTextManager::UITexts;
+  const int t = cm->floorType[f];
+  if (title) title->text = tm->ReturnUIstring(UI::담임);
+  for (int k = 1; k <= 4; ++k) {
+    const int kind = t * 5 + k;
+    if (names[k - 1]) names[k - 1]->text = kind < static_cast<int>(tm->chiken_namestrings.size()) ? tm->chiken_namestrings[kind] : "";
+    Button* b = buttons[k - 1];
+    Text* a = actions[k - 1];
+    const bool hired = cm->floorTotalTeacherlv[f] >= k;
+    const bool next = cm->floorTotalTeacherlv[f] + 1 == k;
+    if (b) b->interactable = (hired && cm->floorNowTeacherlv[f] != k) || (next && cm->floorlv[f] >= 12);
+    if (!a) continue;
+    if (hired)
+      a->text = tm->ReturnUIstring(cm->floorNowTeacherlv[f] == k ? UI::적용중 : UI::담임지정);
+    else if (next)
+      a->text = tm->ReturnUIstring(UI::담임고용) + " " + FormatGeneral(ClassManager::class_furniture_teacher[t][k + 2]);
+    else
+      a->text = tm->ReturnUIstring(UI::고용불가);
+  }
 }

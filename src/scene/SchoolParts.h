@@ -2,6 +2,7 @@
 // building site), the layout of the top storeys and the camera range, panels
 // that hide themselves, and the semester's plain graduation panel.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 class Floor;
 class Image;
 class Text;
+class Button;
 class GameObject;
 
 // Draws the class room of the storey's type, or the building site while it has no class.
@@ -66,4 +68,18 @@ class SpawnerRestart : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Restart(GameObject* obj, EventParam param);
+};
+
+// The homeroom teachers of the managed class: hire the next one (feathers),
+// or assign one already hired. Teacher k is the class's grade-k chick.
+class TeacherPanel : public Component {
+ public:
+  Text* title = nullptr;
+  std::array<Text*, 4> names{};
+  std::array<Text*, 4> actions{};
+  std::array<Button*, 4> buttons{};
+  void OnEnable() override;
+  void OnDisable() override;
+  void Refresh(GameObject* obj = nullptr, EventParam param = std::nullopt);
+  void ESCkey(GameObject* obj, EventParam param);
 };

@@ -109,6 +109,7 @@ Floor* BuildStorey(GameObject* building, int n, std::vector<GameObject*>& floorO
 void BuildBuilding(Scene& scene, Built& b) {
   GameObject* world = scene.CreateRoot("World");
   Pic(Node(world, "Sky", {540, 5000}), "sky", {1080, 12000});
+  Pic(Node(world, "Hill", {540, -420}), "hill", {1080, 840});
   GameObject* building = Node(world, "School", {0, 0});
   auto* fm = building->AddComponent<FloorsManager>();
   fm->maxFloorNum = kMaxFloors;
@@ -340,13 +341,27 @@ void BuildPanels(Scene& scene, Built& b) {
   Button* toLevel = MakeButton(mgp, "LevelUpButton", {0, 120}, {520, 120}, "button_green", UI::교실레벨업, [lvPanel] { lvPanel->SetActive(true); }, 42);
   block->classal = Node(toLevel->gameObject, "Badge", {240, 50}, false);
   Pic(block->classal, "badge_alarm", {56, 56});
-  block->teacherbutton = MakeButton(mgp, "TeacherButton", {0, -60}, {520, 120}, "button_blue", UI::담임고용, nullptr, 42);
+  GameObject* tp = Modal(canvas, "TeacherManagePanel", {860, 1000});
+  block->teacherbutton = MakeButton(mgp, "TeacherButton", {0, -60}, {520, 120}, "button_blue", UI::담임고용, [tp] { tp->SetActive(true); }, 42);
   block->teacheral = Node(block->teacherbutton->gameObject, "Badge", {240, 50}, false);
   Pic(block->teacheral, "badge_alarm", {56, 56});
   block->textObj = Node(mgp, "TeacherHint", {0, -200}, false);
   UiLabel(block->textObj, UI::교실레벨필요, {700, 60}, 32, Color::Rgb(0x9a4a30));
   IconButton(mgp, "CloseButton", {390, 370}, 90, "icon_close", [mg] { mg->SetActive(false); });
   cm->ClassManagePanel = mg;
+  GameObject* tpp = tp->Find("Panel");
+  auto* teachers = tp->AddComponent<TeacherPanel>();
+  teachers->title = Label(Node(tpp, "Title", {0, 420}), "", {700, 80}, 52, ink);
+  for (int k = 1; k <= 4; ++k) {
+    const float y = 250 - 170.0f * static_cast<float>(k - 1);
+    teachers->names[k - 1] = Label(Node(tpp, "Teacher" + std::to_string(k) + "Name", {-170, y}), "", {420, 70}, 36, ink, TextAlign::Left);
+    Button* hire = MakeButton(tpp, "Teacher" + std::to_string(k) + "Button", {230, y}, {330, 100}, "button_yellow", -1,
+                              [cm, k] { cm->SelectTeacher(k); }, 32);
+    teachers->buttons[k - 1] = hire;
+    teachers->actions[k - 1] = Label(Node(hire->gameObject, "Label", {0, 2}), "", {310, 90}, 30, ink);
+  }
+  IconButton(tpp, "CloseButton", {390, 470}, 90, "icon_close", [tp] { tp->SetActive(false); });
+  cm->TeacherManagePanel = tp;
 
   // Level-up, with the furniture preview and the special furniture.
   GameObject* lvp = lvPanel->Find("Panel");
