@@ -9,7 +9,12 @@
 // inset on top, each picture drawn in its own design box and mapped into the
 // rect it is given.
 
+#include "scene/art/InkShapes.h"
+
 namespace {
+using ink::Disc;
+using ink::Oval;
+using ink::Shape;
 constexpr float kPi = 3.14159265358979f;
 
 Color C(uint32_t hex, float a = 1) { return Color::Rgb(hex, a); }
@@ -38,18 +43,6 @@ void Fitted(Painter& p, Rect r, float w, float h, void (*draw)(Painter&, int), i
 void Box(Painter& p, Rect r, float rad, Color fill, float w = kLine) {
   p.FillRoundedRect(r, rad, kInk);
   p.FillRoundedRect({r.x + w, r.y + w, r.w - 2 * w, r.h - 2 * w}, std::max(0.0f, rad - w), fill);
-}
-void Disc(Painter& p, Vec2 c, float r, Color fill, float w = kLine) {
-  p.FillCircle(c, r, kInk);
-  p.FillCircle(c, std::max(0.0f, r - w), fill);
-}
-void Oval(Painter& p, Vec2 c, float rx, float ry, Color fill, float rot = 0, float w = kLine) {
-  p.FillEllipse(c, rx, ry, kInk, rot);
-  p.FillEllipse(c, std::max(0.0f, rx - w), std::max(0.0f, ry - w), fill, rot);
-}
-void Shape(Painter& p, const std::vector<Vec2>& pts, Color fill, float w = kLine) {
-  p.FillPolygon(pts, fill);
-  p.StrokePolyline(pts, w, kInk, true);
 }
 std::vector<Vec2> StarPts(Vec2 c, float ro, float ri) {
   std::vector<Vec2> pts;

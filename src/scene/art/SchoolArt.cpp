@@ -13,7 +13,12 @@
 // centred. Outlines are ink shapes drawn first with the fill inset on top,
 // which keeps every shape inside its own bounds.
 
+#include "scene/art/InkShapes.h"
+
 namespace {
+using ink::Disc;
+using ink::Oval;
+using ink::Shape;
 constexpr float kPi = 3.14159265358979f;
 float Rad(float d) { return d * kPi / 180.0f; }
 
@@ -84,19 +89,6 @@ void Block(Painter& p, Rect r, float rad, Color fill, float w = kLine) {
   if (in.h > 16 && in.w > 16)
     p.FillRoundedRect({in.x + in.w * 0.08f, in.y + in.h * 0.72f, in.w * 0.84f, std::min(in.h * 0.16f, 14.0f)},
                       std::min(in.h * 0.08f, 7.0f), Alpha(kWhite, 0.35f));
-}
-void Disc(Painter& p, Vec2 c, float r, Color fill, float w = kLine) {
-  p.FillCircle(c, r, kInk);
-  p.FillCircle(c, std::max(0.0f, r - w), fill);
-}
-void Oval(Painter& p, Vec2 c, float rx, float ry, Color fill, float rot = 0, float w = kLine) {
-  p.FillEllipse(c, rx, ry, kInk, rot);
-  p.FillEllipse(c, std::max(0.0f, rx - w), std::max(0.0f, ry - w), fill, rot);
-}
-// Filled polygon with an ink stroke centred on its edge (keep w/2 of room).
-void Shape(Painter& p, const std::vector<Vec2>& pts, Color fill, float w = kLine) {
-  p.FillPolygon(pts, fill);
-  p.StrokePolyline(pts, w, kInk, true);
 }
 void Convex(Painter& p, const std::vector<Vec2>& pts, Color fill, float w = kLine) {
   p.FillConvex(pts, fill);
