@@ -10,6 +10,7 @@
 #include "alumni/AlumniTexts.h"
 #include "alumni/DonationInfo.h"
 #include "core/CsvTable.h"
+#include "core/TotalTextManager.h"
 #include "platform/Locale.h"
 #include "platform/render/Graphic.h"
 #include "scene/SceneKit.h"
@@ -26,24 +27,16 @@ const Color kGreenInk = Color::Rgb(0x3f7a2e);
 // steps cost 80 to 4300). Written to the table's donation column too.
 const std::vector<int> kExpansionCosts = {1500, 4000, 9000};
 
-// What each expansion step brings; the effect levels follow the table's
-// storey requirements (levels 3-5 need 2 storeys, 6-8 need 3, 9 needs 4).
-std::vector<std::string> ExpansionTexts(Language l) {
-  switch (l) {
-    case Language::Korean:
-      return {"2층이 열려요. 동문회 효과를 레벨 6까지 올릴 수 있고, 기부함이 레벨 2로 커져요.",
-              "3층이 열려요. 동문회 효과를 레벨 9까지 올릴 수 있고, 기부함이 레벨 3으로 커져요.",
-              "4층이 열려요. 동문회 효과를 최고 레벨 10까지 올릴 수 있고, 기부함이 레벨 4로 커져요."};
-    case Language::Japanese:
-      return {"2階がオープンします。同窓会の効果をレベル6まで上げられ、寄付箱がレベル2に大きくなります。",
-              "3階がオープンします。同窓会の効果をレベル9まで上げられ、寄付箱がレベル3に大きくなります。",
-              "4階がオープンします。同窓会の効果を最大のレベル10まで上げられ、寄付箱がレベル4に大きくなります。"};
-    default:
-      return {"Opens the 2nd floor: alumni effects can reach level 6, and the donation box grows to level 2.",
-              "Opens the 3rd floor: alumni effects can reach level 9, and the donation box grows to level 3.",
-              "Opens the 4th floor: alumni effects can reach the top level 10, and the donation box grows to level 4."};
+// What each expansion step brings, from the alumni texts once they are loaded.
+class ExpansionTextsBinding : public Component {
+ public:
+  AlumniExpansion* expansion = nullptr;
+  void Awake() override {
+    if (!expansion || !TotalTextManager::THIS) return;
+    expansion->des.clear();
+    for (int n = 49; n <= 51; ++n) expansion->des.push_back(TotalTextManager::THIS->ReturnAlumniUIstring(n));
   }
-}
+};
 
 Text* AlumniLabel(GameObject* obj, int n, Vec2 size, float fontSize, Color color = kInk, TextAlign align = TextAlign::Center) {
   Text* t = Label(obj, "", size, fontSize, color, align);
@@ -160,7 +153,6 @@ void BuildAdmin(GameObject* admin) {
 
 AlumniExpansion* BuildExpansion(GameObject* ex) {
   auto* x = ex->AddComponent<AlumniExpansion>();
-  x->des = ExpansionTexts(Locale::language());
   x->costs = kExpansionCosts;
   AlumniLabel(Node(ex, "Title", {540, 1385}), AUI::확장타이틀, {700, 80}, 50)->style.bold = true;
   CloseButton(ex, {950, 1420});
@@ -219,7 +211,8 @@ GameObject* BuildAlumniHall(Scene& scene, const GameConfig& config) {
   GameObject* expansion = HallModal(root, "Expansion", {900, 1000});
   GameObject* donation = HallModal(root, "Donation", {900, 1100});
   BuildAdmin(admin);
-  BuildExpansion(expansion);
+  // On the always-active manager, so the texts are there before the panel first opens.
+  m->gameObject->AddComponent<ExpansionTextsBinding>()->expansion = BuildExpansion(expansion);
   BuildDonation(donation);
   BuildStoreys(root, m, expansion);
 

@@ -24,7 +24,7 @@ std::string Path(const GameObject* o) {
 
 void Walk(GameObject* o, const std::string& name, GameObject*& active, GameObject*& any) {
   const std::string p = Path(o);
-  const bool match = o->name == name || (p.size() > name.size() && p.ends_with(name) && p[p.size() - name.size() - 1] == '/');
+  const bool match = o->name == name || p == name || (p.size() > name.size() && p.ends_with(name) && p[p.size() - name.size() - 1] == '/');
   if (match) {
     if (!any) any = o;
     if (!active && o->activeInHierarchy()) active = o;

@@ -24,7 +24,7 @@ void BuildStartupObjects(Scene& scene, const GameConfig& config) {
   // Scene values: long enough for every text number the game uses.
   texts->ui_strings.resize(102);
   texts->flow_strings.resize(15);
-  texts->alumni_ui.resize(49);
+  texts->alumni_ui.resize(52);
 
   auto* classes = scene.CreateRoot("ClassManager")->AddComponent<ClassManager>();
   classes->ClasslvCost = TextAsset::Load(dir, "ClasslvCost");
