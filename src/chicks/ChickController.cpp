@@ -1,5 +1,7 @@
 #include "chicks/ChickController.h"
 
+#include "building/Floor.h"
+#include "chicks/ChickenPopup.h"
 #include "chicks/ObjectPooler.h"
 #include "core/MainGameManager.h"
 #include "platform/GameObject.h"
@@ -59,6 +61,33 @@ void ChickController::OnEnable() {
   EventManager::StartListening("ReadyToNextRound", this, &ChickController::Die);
   EventManager::StartListening("PauseTime", this, &ChickController::PauseTime);
   EventManager::StartListening("Festival", this, &ChickController::FestivalStart);
+  StartRoutine(PopupRoutine());
+}
+
+void ChickController::ShowQuestionPopup() {
+  stopMove = true;
+  if (auto* p = randomPopup->GetComponent<ChickenPopup>()) p->nowPopupType = 0;
+  randomPopup->SetActive(true);
+}
+
+Routine ChickController::PopupRoutine() {
+  const float T = randomQuestionTime + Random::Range(0.0f, randomQuestionRandomTime);
+  const WaitForSeconds wait{T};
+  for (;;) {
+    co_await wait;
+    if (!randomPopup) continue;
+    const bool inClass = gameObject->GetComponentInParent<Floor>() != nullptr;
+    if (!randomPopup->activeSelf() && !stopMove && inClass && !nowNeartheEndPoint && !nowNeartheStartPoint) {
+      if (Random::Range(0.0f, 100.0f) <= randomQuestionPopuprate * static_cast<float>(tempmultiple))
+        ShowQuestionPopup();
+      else
+        tempmultiple += 1;
+    }
+    if (randomPopup->activeSelf()) {
+      tempmultiple = 1;
+      co_await WaitUntil([this] { return !randomPopup->activeSelf(); });
+    }
+  }
 }
 
 void ChickController::OnDisable() {
@@ -186,8 +215,14 @@ void ChickController::FestivalStart(GameObject*, EventParam param) {
     HidePopup();
     stopMove = true;
   } else if (param && *param == "false") {
-    // Until festival popups exist every chick simply walks on.
-    Play("walk");
-    stopMove = false;
+    if (nowFloornum == 0 || !randomPopup) {
+      Play("walk");
+      stopMove = false;
+    } else {
+      // A festival popup answers itself and sends the chick on.
+      if (auto* p = randomPopup->GetComponent<ChickenPopup>()) p->nowPopupType = 2;
+      randomPopup->SetActive(false);
+      randomPopup->SetActive(true);
+    }
   }
 }

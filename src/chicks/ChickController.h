@@ -61,6 +61,8 @@ class ChickController : public Component {
 
  private:
   Routine IdleRoutine();
+  Routine PopupRoutine();
+  void ShowQuestionPopup();
   void Play(const char* animation);
   void HidePopup();
 };

@@ -8,6 +8,10 @@
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
 #include "chicks/ChickController.h"
+#include "chicks/ChickenPopup.h"
+#include "rewards/GoldCollect.h"
+#include "platform/ui/ParticleEffect.h"
+#include "scene/art/InkShapes.h"
 #include "chicks/ObjectPooler.h"
 #include "chicks/SpawnChickens.h"
 #include "chicks/Teleport_end.h"
@@ -60,6 +64,7 @@ Floor* BuildStorey(GameObject* building, int n, std::vector<GameObject*>& floorO
   GameObject* s = Node(building, "Floor" + std::to_string(n), {0, y}, n == 1);
   auto* floor = s->AddComponent<Floor>();
   floor->nowFloorNum = n;
+  s->AddComponent<FloorAutoPopupController>()->thisf = floor;
   GameObject* roomObj = Node(s, "Room", {540, kStoreyH / 2});
   Image* room = Pic(roomObj, "building_site", {1080, kStoreyH});
   auto* look = s->AddComponent<StoreyLook>();
@@ -204,7 +209,65 @@ void ChickPrefab(GameObject* o) {
     g->SetAsLastSibling();
     cc->gradeEffects[i] = g;
   }
-  cc->randomPopup = Node(o, "Popup", {0, 110}, false);
+  GameObject* popup = Node(o, "Popup", {0, 120}, false);
+  auto* bubble = popup->AddComponent<ChickenPopup>();
+  bubble->popupImg = Pic(popup, "popup_question", {96, 96});
+  auto* tap = popup->AddComponent<Button>();
+  tap->size = {110, 110};
+  tap->AddListener([bubble] { bubble->PopupClick(); });
+  popup->AddComponent<GoldCollect>();
+  cc->randomPopup = popup;
+}
+
+// Pictures of the popups (a speech bubble with its mark).
+void RegisterPopupArt() {
+  auto bubble = [](const char* mark, Color fill, Color markColor) {
+    return [=](Painter& p, Rect r) {
+      const float s = std::min(r.w, r.h);
+      const Vec2 c = r.center();
+      ink::Shape(p, {{c.x - s * 0.12f, c.y - s * 0.28f}, {c.x + s * 0.05f, c.y - s * 0.28f}, {c.x - s * 0.2f, c.y - s * 0.5f}}, fill, 3);
+      ink::Disc(p, {c.x, c.y + s * 0.05f}, s * 0.42f, fill, 4);
+      TextStyle t;
+      t.size = s * 0.5f;
+      t.bold = true;
+      t.color = markColor;
+      p.DrawText(mark, t, {c.x - s * 0.4f, c.y - s * 0.3f, s * 0.8f, s * 0.7f});
+    };
+  };
+  Sprites::Register("popup_question", bubble("?", Color::Rgb(0xfffdf5), Color::Rgb(0x4a8fe0)));
+  Sprites::Register("popup_festival", bubble("!", Color::Rgb(0xffe9a8), Color::Rgb(0xe0604a)));
+  Sprites::Register("popup_event", bubble("*", Color::Rgb(0xf1e0ff), Color::Rgb(0x9a4ad0)));
+}
+
+// A currency icon that pops and goes back to its pool.
+Prefab CurrencyEffect(const char* set, const char* skin) {
+  return [=](GameObject* o) {
+    auto* fig = o->AddComponent<SkeletonAnimation>();
+    fig->size = {80, 80};
+    fig->SetSkeletonData(set, skin);
+    o->AddComponent<HeartEffetcDisappearSelf>()->SG = fig;
+  };
+}
+
+Prefab PlusLabel(Color color, float size) {
+  return [=](GameObject* o) {
+    Text* t = Label(o, "", {260, 60}, size, color);
+    t->style.bold = true;
+    t->style.outline = 4;
+    o->AddComponent<ResourcePlustext>()->speed = 2;
+  };
+}
+
+void TouchEffect(GameObject* o) {
+  auto* fx = o->AddComponent<ParticleEffect>();
+  fx->count = 8;
+  fx->lifetime = 0.4f;
+  fx->speed = 220;
+  fx->gravity = 0;
+  fx->particleSize = 12;
+  fx->color = Color::Rgb(0xffe27a);
+  fx->playOnEnable = false;
+  o->AddComponent<Toucheffect>()->particleSystem = fx;
 }
 
 void BuildPools(Scene& scene) {
@@ -212,6 +275,18 @@ void BuildPools(Scene& scene) {
   auto* pooler = pools->AddComponent<ObjectPooler>();
   pooler->chickenObj = ChickPrefab;
   pooler->initChickCount = 80;
+  pooler->heartObj = CurrencyEffect("heart", "default");
+  pooler->featherObj = CurrencyEffect("feather", "default");
+  pooler->starObj = CurrencyEffect("star", "default");
+  pooler->songpyeonObj = CurrencyEffect("item", "songpyeon");
+  pooler->resourceTextObj = PlusLabel(Color::Rgb(0xe04a6a), 40);
+  pooler->alumnibuff_TextObj = PlusLabel(Color::Rgb(0x9a4ad0), 34);
+  pooler->touchObj = TouchEffect;
+  // The plus labels rise in the world, over the chicks that paid them.
+  scene.CreateRoot("PlusTextLayer")->AddComponent<PlusTextMaker>();
+  GameObject* touch = scene.CreateRoot("TouchLayer");
+  touch->AddComponent<Canvas>()->sortingOrder = 40;
+  touch->AddComponent<MakeTouchEffect>();
 }
 
 void BuildHud(Scene& scene, Built& b) {
@@ -459,10 +534,12 @@ void BuildPanels(Scene& scene, Built& b) {
 
 void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   RegisterSchoolArt();
+  RegisterPopupArt();
   BuildStartupObjects(scene, config);
   Built b{};
   GameObject* managers = scene.CreateRoot("Managers");
   b.game = managers->AddComponent<MainGameManager>();
+  managers->AddComponent<GoldCollect>();  // falling-feather payments
   managers->AddComponent<SoundManager>();
   managers->AddComponent<AchievementManagerV>();
   // ClassManager is created by the start-up objects; find it in the scene being built.

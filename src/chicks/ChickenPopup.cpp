@@ -1,0 +1,156 @@
+#include "chicks/ChickenPopup.h"
+
+#include <algorithm>
+
+#include "building/ClassManager.h"
+#include "building/Floor.h"
+#include "chicks/ChickController.h"
+#include "platform/GameObject.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/ui/Widgets.h"
+#include "rewards/GoldCollect.h"
+#include "ui/SoundManager.h"
+
+namespace {
+FloorAutoPopupController* QueueOf(const GameObject* popup) {
+  const Floor* f = popup->GetComponentInParent<Floor>();
+  return f ? f->gameObject->GetComponent<FloorAutoPopupController>() : nullptr;
+}
+}  // namespace
+
+void ChickenPopup::OnEnable() {
+  SoundManager::Play("popupappear");
+  CC = gameObject->GetComponentInParent<ChickController>();
+  if (FloorAutoPopupController* q = QueueOf(gameObject); q && q->TeacherShown()) q->c.push_back(this);
+  timer_ = StartRoutine(DisappearTimer());
+  if (popupImg && nowPopupType >= 0 && nowPopupType < static_cast<int>(questionImgs.size())) popupImg->sprite = questionImgs[nowPopupType];
+  if (CC) CC->SetAni_idle();
+  EventManager::TriggerEvent("PopupAppear", CC ? CC->gameObject : nullptr);
+}
+
+void ChickenPopup::OnDisable() {
+  // A popup hidden with its chick (pool, pause) leaves its storey's queue.
+  LeaveQueue();
+}
+
+void ChickenPopup::LeaveQueue() {
+  if (FloorAutoPopupController* q = QueueOf(gameObject)) std::erase(q->c, this);
+}
+
+void ChickenPopup::Resume() {
+  LeaveQueue();
+  if (!CC) return;
+  CC->stopMove = false;
+  CC->SetAni();
+}
+
+Routine ChickenPopup::DisappearTimer() {
+  if (nowPopupType == 2) {
+    co_await WaitForSeconds{0.5f};
+    PopupClick();
+    co_return;
+  }
+  co_await WaitForSeconds{selfDisappearTime};
+  // Expired: it still pays, without the boost and without counting as answered.
+  LeaveQueue();
+  if (auto* gold = gameObject->GetComponent<GoldCollect>()) gold->Heart_FeatherCollectTrigger();
+  if (CC) {
+    CC->stopMove = false;
+    CC->SetAni();
+  }
+  gameObject->SetActive(false);
+}
+
+void ChickenPopup::PopupClick() {
+  if (!gameObject->activeInHierarchy()) return;
+  if (nowPopupType == 3) {
+    EventPopup();
+  } else if (nowPopupType == 2) {
+    Festival();
+  } else {
+    AnwsertoQuestion();
+    EventManager::TriggerEvent("PopupClicked");
+    EventManager::TriggerEvent("AchievementStackAdd", nullptr, "PopupClicked");
+  }
+  SoundManager::Play("popupclick");
+  StopRoutine(timer_);
+  gameObject->SetActive(false);
+}
+
+void ChickenPopup::AnwsertoQuestion() {
+  Resume();
+  if (CC) {
+    CC->popupTempspeed = 1.5f;
+    CC->StartRoutine(ResetSpeedLater(1));
+  }
+  if (auto* gold = gameObject->GetComponent<GoldCollect>()) gold->Heart_FeatherCollectTrigger();
+}
+
+void ChickenPopup::Festival() {
+  Resume();
+  if (CC) {
+    CC->popupTempspeed = 1.5f;
+    CC->StartRoutine(ResetSpeedLater(2));
+  }
+  if (auto* gold = gameObject->GetComponent<GoldCollect>()) gold->Heart_FeatherCollectTrigger();
+}
+
+void ChickenPopup::EventPopup() {
+  Resume();
+  static const int kByGrade[5] = {10, 25, 50, 100, 500};
+  const int g = CC ? std::clamp(CC->thisGrade, 0, 4) : 0;
+  if (auto* gold = gameObject->GetComponent<GoldCollect>()) gold->SongpyeonCollectNormal(kByGrade[g]);
+}
+
+// Runs on the chick, which outlives the hidden popup.
+Routine ChickenPopup::ResetSpeedLater(float seconds) {
+  co_await WaitForSeconds{seconds};
+  ResetSpeed();
+}
+
+void ChickenPopup::ResetSpeed() {
+  if (CC) CC->popupTempspeed = 1;
+}
+
+bool FloorAutoPopupController::TeacherShown() const {
+  return thisf && thisf->teacherCharacter && thisf->teacherCharacter->gameObject->activeInHierarchy();
+}
+
+void FloorAutoPopupController::OnEnable() {
+  EventManager::StartListening("GameStart", this, &FloorAutoPopupController::StartSemester);
+  EventManager::StartListening("Graduation", this, &FloorAutoPopupController::EndSemester);
+  EventManager::StartListening("PauseTime", this, &FloorAutoPopupController::Removeall);
+}
+
+void FloorAutoPopupController::OnDisable() {
+  EventManager::StopListening("GameStart", this, &FloorAutoPopupController::StartSemester);
+  EventManager::StopListening("Graduation", this, &FloorAutoPopupController::EndSemester);
+  EventManager::StopListening("PauseTime", this, &FloorAutoPopupController::Removeall);
+  c.clear();
+}
+
+void FloorAutoPopupController::StartSemester(GameObject*, EventParam) {
+  c.clear();
+  if (!TeacherShown() || !ClassManager::THIS) return;
+  const int f = thisf->nowFloorNum - 1;
+  const auto& hired = ClassManager::THIS->floorTotalTeacherlv;
+  const int lv = f >= 0 && f < static_cast<int>(hired.size()) ? std::clamp(hired[f], 0, 4) : 0;
+  nowcool_test = cooltime_Lv[lv];
+  wfs_lv = WaitForSeconds{nowcool_test};
+  StopRoutine(routine_);
+  routine_ = StartRoutine(AnswerRoutine());
+}
+
+Routine FloorAutoPopupController::AnswerRoutine() {
+  for (;;) {
+    if (!c.empty()) c.front()->PopupClick();
+    co_await wfs_lv;
+  }
+}
+
+void FloorAutoPopupController::EndSemester(GameObject*, EventParam) {
+  StopRoutine(routine_);
+  c.clear();
+}
+
+void FloorAutoPopupController::Removeall(GameObject*, EventParam) { c.clear(); }
