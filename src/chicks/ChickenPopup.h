@@ -15,7 +15,7 @@ class Image;
 
 class ChickenPopup : public Component {
  public:
-  float selfDisappearTime = 4;
+  float selfDisappearTime = 5;
   int nowPopupType = 0;  // 0 question, 2 festival, 3 seasonal event
   Image* popupImg = nullptr;
   std::array<std::string, 4> questionImgs{"popup_question", "popup_question", "popup_festival", "popup_event"};
@@ -41,9 +41,10 @@ class FloorAutoPopupController : public Component {
  public:
   Floor* thisf = nullptr;
   std::vector<ChickenPopup*> c;
-  std::array<float, 5> cooltime_Lv{6, 5, 4, 3, 2};
-  float nowcool_test = 6;
-  WaitForSeconds wfs_lv{6};
+  // Seconds between answers by hired teachers; quicker than a popup's own expiry.
+  std::array<float, 5> cooltime_Lv{4, 3, 2.5f, 2, 1.5f};
+  float nowcool_test = 4;
+  WaitForSeconds wfs_lv{4};
 
   void OnEnable() override;
   void OnDisable() override;
