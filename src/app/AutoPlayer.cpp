@@ -6,6 +6,8 @@
 #include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
+#include "chicks/ChickController.h"
+#include "chicks/ObjectPooler.h"
 #include "core/InitScript.h"
 #include "core/MainGameManager.h"
 #include "platform/GameObject.h"
@@ -88,6 +90,26 @@ bool AutoPlayer::Press(const std::string& name) {
   tap_ = Tap::Down;
   lastPressed_ = name;
   return true;
+}
+
+bool AutoPlayer::TapVisiblePopup() {
+  if (!ObjectPooler::THIS) return false;
+  for (GameObject* chick : ObjectPooler::THIS->pooledChickens) {
+    if (!chick->activeInHierarchy()) continue;
+    const auto* cc = chick->GetComponent<ChickController>();
+    GameObject* popup = cc ? cc->randomPopup : nullptr;
+    const Button* b = popup ? popup->GetComponent<Button>() : nullptr;
+    if (!b || !popup->activeInHierarchy()) continue;
+    const Vec2 c = RenderSystem::CanvasRect(popup, b->size).center();
+    if (c.y < 260 || c.y > 1760 || c.x < 0 || c.x > 1080) continue;  // only what is on screen
+    Graphic* hit = RenderSystem::HitTest(scene_, c);
+    if (!hit || hit->gameObject->GetComponentInParent<Button>() != b) continue;
+    x_ = c.x;
+    y_ = c.y;
+    tap_ = Tap::Down;
+    return true;
+  }
+  return false;
 }
 
 bool AutoPlayer::TryVacationMove() {
@@ -173,6 +195,7 @@ void AutoPlayer::BeforeFrame() {
     return;
   }
   if (game->nowInGame) {
+    if (TapVisiblePopup()) return;
     // Tap the egg like a player; the egg also taps itself every half second.
     if (++eggTimer_ % 4 == 0) Press("Egg");
     return;

@@ -44,6 +44,7 @@ class AutoPlayer {
   bool Press(const std::string& name);
   bool Visible(const std::string& name) const;
   bool TryVacationMove();
+  bool TapVisiblePopup();
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;
   enum class Tap { None, Down, Up } tap_ = Tap::None;
