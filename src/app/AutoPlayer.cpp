@@ -84,7 +84,10 @@ bool AutoPlayer::Press(const std::string& name) {
   }
   const Vec2 c = r.center();
   Graphic* hit = RenderSystem::HitTest(scene_, c);
-  if (!hit || hit->gameObject->GetComponentInParent<Button>() != b) return false;  // covered
+  Button* front = hit ? hit->gameObject->GetComponentInParent<Button>() : nullptr;
+  // A copy of the same control in front (stacked notices) takes the press instead.
+  if (front && front != b && front->gameObject->name == o->name && front->IsInteractable()) b = front;
+  if (!hit || front != b) return false;  // covered
   x_ = c.x;
   y_ = c.y;
   tap_ = Tap::Down;
@@ -186,6 +189,15 @@ void AutoPlayer::BeforeFrame() {
   }
   const MainGameManager* game = MainGameManager::THIS;
   if (!game) return;
+  // A new graduate's notice covers the results until it is closed.
+  if (Visible("NewGraduateNotice/Panel/CloseButton")) {
+    Press("NewGraduateNotice/Panel/CloseButton");
+    return;
+  }
+  if (Visible("GraduationPanel/Panel/ShowAllButton")) {
+    Press("GraduationPanel/Panel/ShowAllButton");
+    return;
+  }
   if (Visible("GraduationPanel/Panel/CloseButton")) {
     Press("GraduationPanel/Panel/CloseButton");
     return;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "achievements/AchievementManager.h"
+#include "achievements/AchievementManagerV.h"
 #include "alumni/AlumniManager.h"
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
@@ -121,6 +123,7 @@ void MainGameManager::SumHeartAmount() {
     if (it == type_chickenAmount.end() || t < 0 || t >= ClassManager::kTypes) continue;
     const std::vector<int>& counts = it->second;
     for (size_t g = 0; g < counts.size() && g < static_cast<size_t>(ClassManager::kGrades); ++g) {
+      if (AchievementManagerV::THIS) AchievementManagerV::THIS->AchievementAddTest(static_cast<int>(g), counts[g]);
       const float val = ClassManager::class_grade_heart[t][g] * static_cast<float>(counts[g]);
       if (g <= 2) {
         addheartamount += val;
@@ -153,6 +156,8 @@ void MainGameManager::ReadyNextRound(GameObject*, EventParam) {
     init->AddFeather(addfeatheramount * r);
     init->AddSemester();
   }
+  if (AchievementManagerV::THIS) AchievementManagerV::THIS->SaveArchiveMent(type_chickenAmount);
+  if (AchievementManager::instance) AchievementManager::instance->SaveAchievementState();
   ++roundsPaid;
   nowgraduated.clear();
   addheartamount = addfeatheramount = 0;

@@ -74,16 +74,18 @@ void Scene::Destroy(Component* c) {
   if (c && c->gameObject && !c->destroyed_ && !GoesWithAnAncestor(c->gameObject)) c->gameObject->scene_->QueueDestroy(c);
 }
 
+// Marked before OnDisable runs, so an OnDisable that destroys its own object
+// again does not queue it twice.
 void Scene::QueueDestroy(GameObject* obj) {
-  obj->Deactivate();
   obj->destroying_ = true;
   destroyQueue_.push_back(obj);
+  obj->Deactivate();
 }
 
 void Scene::QueueDestroy(Component* c) {
-  c->gameObject->DeactivateComponent(c);
   c->destroyed_ = true;
   componentDestroyQueue_.push_back(c);
+  c->gameObject->DeactivateComponent(c);
 }
 
 void Scene::DontDestroyOnLoad(GameObject* obj) {

@@ -42,20 +42,6 @@ Routine AutoHide::HideLater() {
   gameObject->SetActive(false);
 }
 
-void GraduationSummary::OnEnable() {
-  const MainGameManager* m = MainGameManager::THIS;
-  const TotalTextManager* tm = TotalTextManager::THIS;
-  if (!m || !tm) return;
-  using UI = TotalTextManager::UITexts;
-  if (title) title->text = tm->ReturnUIstring(UI::졸업결과);
-  if (hearts) hearts->text = tm->ReturnUIstring(UI::총얻은하트) + "  " + FormatNumber(static_cast<float>(static_cast<long long>(m->addheartamount)));
-  if (feathers) feathers->text = tm->ReturnUIstring(UI::총얻은깃털) + "  " + FormatNumber(static_cast<float>(static_cast<long long>(m->addfeatheramount)));
-}
-
-void GraduationSummary::Close() {
-  gameObject->SetActive(false);
-  EventManager::TriggerEvent("ReadyToNextRound");
-}
 
 void SpawnerRestart::OnEnable() { EventManager::StartListening("GameStart", this, &SpawnerRestart::Restart); }
 void SpawnerRestart::OnDisable() { EventManager::StopListening("GameStart", this, &SpawnerRestart::Restart); }

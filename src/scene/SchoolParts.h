@@ -51,16 +51,6 @@ class AutoHide : public Component {
   Routine HideLater();
 };
 
-// Until the graduation results exist: the semester's totals and a close control.
-class GraduationSummary : public Component {
- public:
-  Text* hearts = nullptr;
-  Text* feathers = nullptr;
-  Text* title = nullptr;
-  void OnEnable() override;
-  void Close();
-};
-
 // Shows the egg again for each semester: its activation rebuilds the spawn list.
 class SpawnerRestart : public Component {
  public:

@@ -1,6 +1,8 @@
 #include "scene/SchoolScene.h"
 
+#include "achievements/AchievementIngameUI.h"
 #include "achievements/AchievementManagerV.h"
+#include "achievements/AchievementPanelBuilder.h"
 #include "alumni/AlumniHallBuilder.h"
 #include "alumni/AlumniManager.h"
 #include "building/ClassManager.h"
@@ -9,6 +11,7 @@
 #include "building/FloorsManager.h"
 #include "chicks/ChickController.h"
 #include "chicks/ChickenPopup.h"
+#include "chicks/GraduationPanelBuilder.h"
 #include "rewards/GoldCollect.h"
 #include "platform/ui/ParticleEffect.h"
 #include "scene/art/InkShapes.h"
@@ -318,11 +321,7 @@ void BuildHud(Scene& scene, Built& b) {
   GameObject* fill = Node(gauge, "Fill", {0, 0});
   g->barImg = Pic(fill, "gauge_fill", {400, 28});
   g->ingButton[1] = gauge;
-  Button* autoStart = IconButton(hud, "AutoStartButton", {860, 130}, 110, "icon_auto", [g] {
-    g->nowAutoOn = !g->nowAutoOn;
-    if (g->nowAutoOn && !g->nowInGame) g->vacationchangeAuto = true;
-  });
-  g->autoStartButton = autoStart->gameObject;
+  g->autoStartButton = BuildAutoGraduateSwitch(hud, {860, 130})->gameObject;
 
   Button* alumni = IconButton(hud, "AlumniButton", {80, 1700}, 110, "icon_alumni", [g] { g->OpenAlumniButton(); });
   Button* shop = IconButton(hud, "ShopButton", {1000, 1700}, 110, "icon_shop", [g] { g->ShopButton(); });
@@ -337,14 +336,16 @@ void BuildHud(Scene& scene, Built& b) {
     if (SkinManager::THIS) SkinManager::THIS->OpenSkinpanelButtonClick();
   });
   bottom->bottomIcons.push_back(skinButton->gameObject);
+  bottom->bottomIcons.push_back(AddAchievementButton(row, {80, 370}, 100)->gameObject);
 }
 
-void BuildPanels(Scene& scene, Built& b) {
+void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   GameObject* canvas = scene.CreateRoot("Panels");
   canvas->AddComponent<Canvas>()->sortingOrder = 20;
   b.panels = canvas;
   auto* router = canvas->AddComponent<InfoPopupManager>();
   b.router = router;
+  router->achievementListMenu = BuildAchievementPanel(canvas, config);
   router->SkinPanel = BuildSkinPanel(canvas);
   SkinManager* skins = FindSkinManager(scene);
   // The school's decorations and the snack shop's chicks wear the applied skins.
@@ -500,17 +501,8 @@ void BuildPanels(Scene& scene, Built& b) {
   MakeButton(icp, "CancelButton", {0, -290}, {300, 90}, "button_grey", UI::취소, [ic] { ic->SetActive(false); }, 36);
   router->InstantBuildCompletePanel = ic;
 
-  // The semester's results (plain until the graduation results arrive).
-  GameObject* gr = Modal(canvas, "GraduationPanel", {860, 800});
-  GameObject* grp = gr->Find("Panel");
-  auto* summary = gr->AddComponent<GraduationSummary>();
-  summary->title = Label(Node(grp, "Title", {0, 300}), "", {700, 80}, 54, ink);
-  Pic(Node(grp, "HeartIcon", {-300, 100}), "icon_heart", {70, 70});
-  summary->hearts = Label(Node(grp, "Hearts", {40, 100}), "", {600, 70}, 42, ink, TextAlign::Left);
-  Pic(Node(grp, "FeatherIcon", {-300, -20}), "icon_feather", {70, 70});
-  summary->feathers = Label(Node(grp, "Feathers", {40, -20}), "", {600, 70}, 42, ink, TextAlign::Left);
-  MakeButton(grp, "CloseButton", {0, -270}, {420, 120}, "button_green", UI::확인, [summary] { summary->Close(); }, 44);
-  router->graduationInfo = gr;
+  // The semester's results.
+  router->graduationInfo = BuildGraduationPanel(canvas);
 
   // Notices.
   GameObject* af = Modal(canvas, "AlumniFailedPanel", {800, 520});
@@ -541,7 +533,6 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   b.game = managers->AddComponent<MainGameManager>();
   managers->AddComponent<GoldCollect>();  // falling-feather payments
   managers->AddComponent<SoundManager>();
-  managers->AddComponent<AchievementManagerV>();
   // ClassManager is created by the start-up objects; find it in the scene being built.
   b.classes = scene.Find("ClassManager")->GetComponent<ClassManager>();
   BuildBuilding(scene, b);
@@ -550,6 +541,6 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   b.spawner->fastbutton = b.game->ingButton[0];
   auto* restart = managers->AddComponent<SpawnerRestart>();
   restart->spawner = b.spawner->gameObject;
-  BuildPanels(scene, b);
+  BuildPanels(scene, b, config);
   BuildAlumniHall(scene, config);
 }

@@ -118,6 +118,7 @@ TEST(ChickController, ChicksWalkEveryStoreyAndAreCountedOnceAtTheTop) {
   EXPECT_EQ(s.game().nowgraduated.size(), 15u);
   EXPECT_EQ(all->seen.size(), 1u);
   s.Press("EndButton");
+  s.Press("GraduationPanel/Panel/ShowAllButton");
   s.Press("GraduationPanel/Panel/CloseButton");
   int active = 0;
   for (GameObject* c : ObjectPooler::THIS->pooledChickens) active += c->activeInHierarchy();

@@ -162,6 +162,7 @@ TEST(SchoolScene, ASemesterPaysPerGradeAndTheAlumniShareWhenThePanelCloses) {
   EXPECT_FLOAT_EQ(s.game().addfeatheramount, ClassManager::class_grade_heart[2][3]);
   EXPECT_TRUE(s.Find("GraduationPanel")->activeSelf());
   EXPECT_FLOAT_EQ(InitScript::THIS->heart, heart);  // not yet credited
+  s.Press("GraduationPanel/Panel/ShowAllButton");
   s.Press("GraduationPanel/Panel/CloseButton");
   EXPECT_FLOAT_EQ(InitScript::THIS->heart, heart + 1.5f * 3 * ClassManager::class_grade_heart[2][0]);
   EXPECT_FLOAT_EQ(InitScript::THIS->feather, feather + 1.5f * ClassManager::class_grade_heart[2][3]);

@@ -1,0 +1,286 @@
+#include "achievements/AchievementManager.h"
+
+#include <cmath>
+
+#include "achievements/UIAchievement.h"
+#include "core/EventManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PrefsStore.h"
+
+namespace {
+std::string Key(const char* prefix, int i) { return prefix + std::to_string(i); }
+}  // namespace
+
+void AchievementManager::Awake() {
+  if (!instance) {
+    instance = this;
+  } else if (instance != this) {
+    Scene::Destroy(gameObject);
+    return;
+  }
+  // Not kept across scenes: its panel references belong to this scene, and the
+  // states reload from the store at the next creation.
+  if (AutoLoad) LoadAchievementState();
+}
+
+void AchievementManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+bool AchievementManager::Valid(int index) const {
+  if (index < 0 || index >= static_cast<int>(AchievementList.size())) {
+    Log::Warning("Achievements: no achievement number " + std::to_string(index));
+    return false;
+  }
+  return true;
+}
+
+void AchievementManager::AddAchievementProgress(int index, float amount) {
+  if (!Valid(index)) return;
+  const AchievementInfromation& def = AchievementList[index];
+  if (!def.Progression) return;
+  if (static_cast<int>(States.size()) <= index) States.resize(AchievementList.size());
+  AchievementState& st = States[index];
+  if (st.Progress + amount >= def.ProgressGoal) {
+    Unlock(index);
+    return;
+  }
+  st.Progress += amount;
+  DisplayUnlock(index);
+  AutoSaveStates();
+}
+
+void AchievementManager::AddAchievementProgress(std::string_view key, float amount) {
+  const int i = FindAchievementIndex(key);
+  if (i < 0) {
+    Log::Warning("Achievements: no achievement with key " + std::string(key));
+    return;
+  }
+  AddAchievementProgress(i, amount);
+}
+
+void AchievementManager::SetAchievementProgress(int index, float value) {
+  if (!Valid(index)) return;
+  const AchievementInfromation& def = AchievementList[index];
+  if (!def.Progression) return;
+  if (static_cast<int>(States.size()) <= index) States.resize(AchievementList.size());
+  States[index].Progress = value;
+  if (value >= def.ProgressGoal) {
+    Unlock(index);
+  } else {
+    DisplayUnlock(index);
+    AutoSaveStates();
+  }
+}
+
+void AchievementManager::SetAchievementProgress(std::string_view key, float value) {
+  const int i = FindAchievementIndex(key);
+  if (i < 0) {
+    Log::Warning("Achievements: no achievement with key " + std::string(key));
+    return;
+  }
+  SetAchievementProgress(i, value);
+}
+
+void AchievementManager::Unlock(int index) {
+  if (!Valid(index)) return;
+  if (static_cast<int>(States.size()) <= index) States.resize(AchievementList.size());
+  AchievementState& st = States[index];
+  if (st.Achieved) return;
+  st.Progress = AchievementList[index].ProgressGoal;
+  st.Achieved = true;
+  DisplayUnlock(index);
+  AutoSaveStates();
+  EventManager::TriggerEvent("AchievementAlarm");  // a reward now waits: the badge follows
+}
+
+void AchievementManager::Unlock(std::string_view key) {
+  const int i = FindAchievementIndex(key);
+  if (i < 0) {
+    Log::Warning("Achievements: no achievement with key " + std::string(key));
+    return;
+  }
+  Unlock(i);
+}
+
+int AchievementManager::FindAchievementIndex(std::string_view key) const {
+  for (size_t i = 0; i < AchievementList.size(); ++i)
+    if (AchievementList[i].Key == key) return static_cast<int>(i);
+  return -1;
+}
+
+int AchievementManager::GetAchievedCount() const {
+  int n = 0;
+  for (const auto& s : States) n += s.Achieved;
+  return n;
+}
+
+float AchievementManager::GetAchievedPercentage() const {
+  if (States.empty()) return 0;
+  return static_cast<float>(GetAchievedCount()) / static_cast<float>(States.size()) * 100.0f;
+}
+
+void AchievementManager::SaveAchievementState() const {
+  PrefsStore& p = PrefsStore::current();
+  for (size_t i = 0; i < States.size(); ++i) {
+    const int n = static_cast<int>(i);
+    p.SetFloat(Key("StateProgress", n), States[i].Progress);
+    p.SetInt(Key("lastProgressUpdate", n), States[i].LastProgressUpdate);
+    p.SetInt(Key("StateAchieved", n), States[i].Achieved ? 1 : 0);
+  }
+  // Every Set is already written through; nothing left to flush.
+}
+
+void AchievementManager::LoadAchievementState() {
+  const PrefsStore& p = PrefsStore::current();
+  States.clear();
+  for (size_t i = 0; i < AchievementList.size(); ++i) {
+    const int n = static_cast<int>(i);
+    AchievementState st;
+    const std::string key = Key("StateProgress", n);
+    if (p.HasKey(key)) {
+      const float v = p.GetFloat(key, NAN);
+      if (!std::isfinite(v)) {
+        // A damaged entry must not reach the goal by accident: keep it fresh.
+        Log::Warning("Achievements: stored " + key + " is not a number; achievement " + std::to_string(n) +
+                     " starts over");
+      } else {
+        st.Progress = v;
+        st.Achieved = p.GetInt(Key("StateAchieved", n), 0) != 0;
+        st.LastProgressUpdate = p.GetInt(Key("lastProgressUpdate", n), 0);
+      }
+    }
+    States.push_back(st);
+  }
+}
+
+void AchievementManager::ResetAchievementState() {
+  States.assign(AchievementList.size(), AchievementState{});
+  SaveAchievementState();
+}
+
+void AchievementManager::AutoSaveStates() const {
+  if (AutoSave) SaveAchievementState();
+}
+
+void AchievementManager::DisplayUnlock(int index) {
+  const AchievementInfromation& def = AchievementList[index];
+  AchievementState& st = States[index];
+  if (!((DisplayAchievements && !def.Spoiler) || st.Achieved)) return;
+  if (!def.Progression || st.Progress >= def.ProgressGoal) {
+    Show(index);
+    return;
+  }
+  const int step = static_cast<int>(def.NotificationFrequency);
+  if (step < 1) return;  // bad data: only the final notice
+  const int steps = static_cast<int>(def.ProgressGoal) / step;
+  for (int s = steps; s > st.LastProgressUpdate; --s) {
+    if (st.Progress >= def.NotificationFrequency * static_cast<float>(s)) {
+      st.LastProgressUpdate = s;
+      Show(index);
+      return;
+    }
+  }
+}
+
+void AchievementManager::Show(int index) {
+  if (Stack) Stack->ScheduleAchievementDisplay(index);
+}
+
+std::vector<AchievementInfromation> ParseAchievementDefinitions(const CsvTable& table) {
+  std::vector<AchievementInfromation> out;
+  auto cell = [&](size_t r, size_t c) -> std::string {
+    const std::string* s = table.Cell(r, c);
+    return s ? *s : std::string();
+  };
+  auto flag = [&](size_t r, size_t c) { return cell(r, c) == "1"; };
+  for (size_t r = 1; r < table.rowCount(); ++r) {
+    const std::string key = cell(r, 1);
+    if (key.empty()) continue;  // the empty row after the last line break
+    AchievementInfromation d;
+    d.Key = key;
+    d.DisplayName = key;
+    d.Progression = flag(r, 4);
+    d.ProgressGoal = table.Strict(r, 5);
+    d.NotificationFrequency = table.Strict(r, 6);
+    d.Spoiler = flag(r, 7);
+    d.LockOverlay = flag(r, 8);
+    d.LockedIcon = "icon_trophy";
+    d.AchievedIcon = "icon_trophy";
+    if (d.Progression && d.NotificationFrequency < 1) {
+      Log::Warning("Achievements: " + table.name() + " row " + std::to_string(r) + " step below 1; no step notices");
+      d.NotificationFrequency = d.ProgressGoal >= 1 ? d.ProgressGoal : 1;
+    }
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+void AchievenmentStack::Start() {
+  if (!AM) AM = AchievementManager::instance;
+}
+
+AchievementManager* AchievenmentStack::Manager() const { return AM ? AM : AchievementManager::instance; }
+
+GameObject* AchievenmentStack::GetCurrentStack() const {
+  const AchievementManager* m = Manager();
+  const int c = m ? static_cast<int>(m->StackLocation) : 0;
+  return c >= 0 && c < 4 ? StackPanels[c] : nullptr;
+}
+
+int AchievenmentStack::VisibleCount() const {
+  const GameObject* panel = GetCurrentStack();
+  if (!panel) return 0;
+  int n = 0;
+  for (const auto& c : panel->children()) n += !c->destroying();
+  return n;
+}
+
+// Puts a notice in the first free row of its corner, so leaving notices leave gaps that refill.
+void AchievenmentStack::PlaceInSlot(GameObject* notice) const {
+  const GameObject* panel = notice->parent();
+  for (int slot = 0;; ++slot) {
+    const float y = -NoticeSpacing * static_cast<float>(slot);
+    bool used = false;
+    for (const auto& c : panel->children())
+      used |= c.get() != notice && !c->destroying() && c->activeSelf() && std::fabs(c->transform.localPosition.y - y) < 1;
+    if (!used) {
+      notice->transform.localPosition = {0, y, 0};
+      return;
+    }
+  }
+}
+
+void AchievenmentStack::ScheduleAchievementDisplay(int index) {
+  AchievementManager* m = Manager();
+  GameObject* panel = GetCurrentStack();
+  if (!m || !panel || !AchievementTemplate || !scene()) return;
+  const bool room = VisibleCount() < m->NumberOnScreen;
+  GameObject* o = scene()->Instantiate(AchievementTemplate, room ? panel : gameObject, "Notice", room);
+  auto* ui = o->GetComponent<UIAchievement>();
+  if (!ui) {
+    Log::Warning("Achievements: the notice template has no UIAchievement");
+    Scene::Destroy(o);
+    return;
+  }
+  ui->AS = this;
+  ui->Set(m->AchievementList[index], m->States[index], index);
+  if (room) {
+    PlaceInSlot(o);
+    ui->StartDeathTimer();
+  } else {
+    BackLog.push_back(ui);
+  }
+}
+
+void AchievenmentStack::CheckBackLog() {
+  GameObject* panel = GetCurrentStack();
+  if (BackLog.empty() || !panel) return;
+  UIAchievement* ui = BackLog.front();
+  BackLog.erase(BackLog.begin());
+  ui->gameObject->SetParent(panel);
+  ui->gameObject->SetActive(true);
+  PlaceInSlot(ui->gameObject);
+  ui->StartDeathTimer();
+}

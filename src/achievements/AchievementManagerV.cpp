@@ -1,0 +1,145 @@
+#include "achievements/AchievementManagerV.h"
+
+#include "achievements/AchievementManager.h"
+#include "building/ClassManager.h"
+#include "building/Floor.h"
+#include "building/FloorsManager.h"
+#include "core/PrefArrays.h"
+#include "core/InitScript.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PrefsStore.h"
+#include "platform/Scene.h"
+
+void AchievementManagerV::Awake() {
+  if (THIS && THIS != this) {
+    Scene::Destroy(this);
+    return;
+  }
+  THIS = this;
+  ParseRewards();
+}
+
+void AchievementManagerV::OnDestroy() {
+  if (THIS == this) THIS = nullptr;
+}
+
+void AchievementManagerV::ParseRewards() {
+  RewardAmount.clear();
+  RewardType.clear();
+  if (!AchievementListTable.loaded && AchievementListTable.text.empty()) return;
+  AchievementReward = CsvTable::Parse(AchievementListTable);
+  // The last row is the empty one after the final line break.
+  for (size_t r = 1; r + 1 < AchievementReward.rowCount(); ++r) {
+    RewardAmount.push_back(AchievementReward.Strict(r, 2));
+    const std::string* kind = AchievementReward.Cell(r, 3);
+    RewardType.push_back(kind ? *kind : std::string());
+  }
+  if (static_cast<int>(RewardAmount.size()) < InitScript::kAchievements)
+    Log::Warning("Achievements: " + AchievementReward.name() + " has " + std::to_string(RewardAmount.size()) + " of " +
+                 std::to_string(InitScript::kAchievements) + " reward rows; the rest pay nothing");
+}
+
+void AchievementManagerV::Start() {
+  const ClassManager* cm = ClassManager::THIS;
+  if (!cm) return;
+  const PrefsStore& p = PrefsStore::current();
+  for (int t : cm->floorType) {
+    std::vector<int> counts;
+    std::vector<bool> claimed;
+    for (int g = 0; g < kGrades; ++g) {
+      counts.push_back(p.GetInt(CountKey(t, g), 0));
+      claimed.push_back(PrefArrays::GetBool(PictorialKey(t, g), false));
+    }
+    accumulatedChickenTypes[t] = counts;
+    pictorialReward[t] = claimed;
+  }
+}
+
+void AchievementManagerV::OnEnable() {
+  if (THIS != this || subscribed_) return;
+  EventManager::StartListening("AchievementStackAdd", this, &AchievementManagerV::AchievementAdd);
+  subscribed_ = true;
+}
+
+void AchievementManagerV::OnDisable() {
+  if (!subscribed_) return;
+  EventManager::StopListening("AchievementStackAdd", this, &AchievementManagerV::AchievementAdd);
+  subscribed_ = false;
+}
+
+void AchievementManagerV::AddByKey(const std::string& key, float amount) {
+  AchievementManager* m = AchievementManager::instance;
+  if (!m) return;
+  const int i = m->FindAchievementIndex(key);
+  if (i >= 0) m->AddAchievementProgress(i, amount);  // keys not in the list are skipped quietly
+}
+
+void AchievementManagerV::AchievementAdd(GameObject* obj, EventParam param) {
+  if (!param) return;
+  AchievementManager* m = AchievementManager::instance;
+  if (*param == "FloorCompleted") {
+    const Floor* f = obj ? obj->GetComponent<Floor>() : nullptr;
+    if (!f) {
+      Log::Warning("Achievements: FloorCompleted without a floor");
+      return;
+    }
+    if (f->nowFloorNum >= 2) AddByKey("FloorComplete" + std::to_string(f->nowFloorNum), 1);
+  } else if (*param == "Semesters") {
+    for (const char* k : {"Semester10", "Semester50", "Semester100", "Semester200", "Semester500"}) AddByKey(k, 1);
+  } else if (*param == "PopupClicked") {
+    for (const char* k : {"Popupclick10", "Popupclick100", "Popupclick1000", "Popupclick10000"}) AddByKey(k, 1);
+  } else {
+    return;
+  }
+  if (m) m->SaveAchievementState();
+}
+
+void AchievementManagerV::AchievementAddTest(int j, int x) {
+  AchievementManager* m = AchievementManager::instance;
+  if (!m) return;
+  if (j >= 0 && j < kGrades) {
+    const float amount = static_cast<float>(x);
+    for (int k = 0; k < 3; ++k) m->AddAchievementProgress(3 * j + k, amount);
+    m->AddAchievementProgress(32 + j, amount);
+    if (j == 4) m->AddAchievementProgress(37, amount);
+  }
+  m->SaveAchievementState();
+}
+
+void AchievementManagerV::SaveArchiveMent(const std::map<int, std::vector<int>>& nowthing) {
+  const ClassManager* cm = ClassManager::THIS;
+  const FloorsManager* fm = FloorsManager::THIS;
+  if (!cm || !fm) return;
+  PrefsStore& p = PrefsStore::current();
+  for (const Floor* f : fm->nowCompleted) {
+    if (!f) continue;
+    const int idx = f->nowFloorNum - 1;
+    if (idx < 0 || idx >= static_cast<int>(cm->floorType.size())) {
+      Log::Warning("Achievements: floor " + std::to_string(f->nowFloorNum) + " has no class type");
+      continue;
+    }
+    const int t = cm->floorType[idx];
+    std::vector<int>& counts = accumulatedChickenTypes[t];
+    counts.resize(kGrades, 0);
+    pictorialReward[t].resize(kGrades, false);
+    auto it = nowthing.find(t);
+    for (int g = 0; g < kGrades; ++g) {
+      if (it != nowthing.end() && g < static_cast<int>(it->second.size())) counts[g] += it->second[g];
+      p.SetInt(CountKey(t, g), counts[g]);
+    }
+  }
+}
+
+void AchievementManagerV::SavePictorial(int type, int grade) {
+  if (grade < 0 || grade >= kGrades) {
+    Log::Warning("Achievements: no collection-book grade " + std::to_string(grade));
+    return;
+  }
+  std::vector<bool>& claimed = pictorialReward[type];
+  claimed.resize(kGrades, false);
+  claimed[grade] = true;
+  PrefArrays::SetBool(PictorialKey(type, grade), true);
+  if (type == 0 && grade == 0)
+    for (int t = 1; t <= 3; ++t) PrefArrays::SetBool(PictorialKey(t, 0), true);
+}

@@ -1,0 +1,308 @@
+#include "chicks/GraduationInfo.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "achievements/AchievementManagerV.h"
+#include "alumni/AlumniManager.h"
+#include "app/StateDump.h"
+#include "building/ClassManager.h"
+#include "building/FloorsManager.h"
+#include "core/MainGameManager.h"
+#include "core/TotalTextManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/ui/Widgets.h"
+#include "scene/SceneKit.h"
+
+namespace {
+void SetText(Text* t, const std::string& s) {
+  if (!t) return;
+  t->text = s;
+  kit::Font(t);
+}
+
+// The class type on floor f; the floor index itself without a class manager, -1 outside its list.
+int TypeOfFloor(int f) {
+  const ClassManager* cm = ClassManager::THIS;
+  if (!cm) return f;
+  return f >= 0 && f < static_cast<int>(cm->floorType.size()) ? cm->floorType[f] : -1;
+}
+
+// The counts per grade of the class on floor f (nullptr when unknown).
+const std::vector<int>* CountsOfFloor(int f) {
+  const MainGameManager* m = MainGameManager::THIS;
+  if (!m) return nullptr;
+  auto it = m->type_chickenAmount.find(TypeOfFloor(f));
+  return it == m->type_chickenAmount.end() ? nullptr : &it->second;
+}
+
+float At(const std::vector<float>& v, int i) { return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : 0.0f; }
+
+const std::string& UiText(int n) {
+  static const std::string none;
+  return TotalTextManager::THIS ? TotalTextManager::THIS->ReturnUIstring(n) : none;
+}
+}  // namespace
+
+// ---- GraduationInfo ----
+
+void GraduationInfo::OnEnable() {
+  nowShowFloor = 0;
+  for (int i = 0; i < 3; ++i)
+    if (Okbuttons[i]) Okbuttons[i]->SetActive(i < 2);
+  if (floorView) floorView->SetActive(false);
+
+  const MainGameManager* m = MainGameManager::THIS;
+  const float hearts = m ? m->addheartamount : 0;
+  const float feathers = m ? m->addfeatheramount : 0;
+  const float r = AlumniManager::V(0);
+  SetText(totalHeart, FormatNumber(hearts));
+  SetText(totlaHeart동문회, " + " + FormatNumber(hearts * r));
+  SetText(totalFeather, FormatNumber(feathers));
+  SetText(totalFeather동문회, " + " + FormatNumber(feathers * r));
+
+  const int completed = FloorsManager::THIS ? static_cast<int>(FloorsManager::THIS->nowCompleted.size()) : 0;
+  shown_ = std::min(completed, static_cast<int>(floorGraduatinolist.size()));
+  // Cards beyond the finished floors stay hidden from an earlier, larger school.
+  for (int i = 0; i < static_cast<int>(floorGraduatinolist.size()); ++i)
+    if (floorGraduatinolist[i]) floorGraduatinolist[i]->SetActive(i < shown_);
+
+  if (m && m->nowAutoOn) StartRoutine(AutoGraduate());
+
+  if (SGs[0]) {
+    SGs[0]->gameObject->SetActive(true);
+    SGs[0]->SetAnimation("touch", false);
+    SkeletonAnimation* heart = SGs[0];
+    SkeletonAnimation* feather = SGs[1];
+    heart->onComplete = [heart, feather](const std::string&) {
+      heart->gameObject->SetActive(false);
+      if (feather) feather->gameObject->SetActive(false);
+    };
+  }
+  if (SGs[1]) {
+    SGs[1]->gameObject->SetActive(feathers > 0);
+    if (feathers > 0) SGs[1]->SetAnimation("touch", false);
+  }
+}
+
+Routine GraduationInfo::AutoGraduate() {
+  co_await WaitForSeconds{autoSeconds};
+  if (MainGameManager::THIS && MainGameManager::THIS->nowAutoOn) AllOpen();
+  co_await WaitForSeconds{autoSeconds};
+  if (MainGameManager::THIS && MainGameManager::THIS->nowAutoOn) Close();
+}
+
+void GraduationInfo::ShowClose() {
+  if (Okbuttons[0]) Okbuttons[0]->SetActive(false);
+  if (Okbuttons[1]) Okbuttons[1]->SetActive(false);
+  if (Okbuttons[2]) Okbuttons[2]->SetActive(true);
+}
+
+void GraduationInfo::AllOpen() {
+  EventManager::TriggerEvent("ShowGradutaionInfo_floor", nullptr, "All");
+  ShowClose();
+}
+
+void GraduationInfo::OneOpen() {
+  const std::string n = std::to_string(nowShowFloor);
+  EventManager::TriggerEvent("ShowGradutaionInfo_floor", nullptr, n);
+  ++nowShowFloor;
+  if (nowShowFloor >= shown_) ShowClose();
+}
+
+void GraduationInfo::Close() {
+  // Only a shown panel pays out: a second press in the same frame does nothing.
+  if (!gameObject->activeInHierarchy()) return;
+  EventManager::TriggerEvent("ReadyToNextRound");
+  gameObject->SetActive(false);
+}
+
+void GraduationInfo::NextButton() {
+  if (nowShowFloor + 1 < shown_) ShowNowfloorInfo(nowShowFloor + 1);
+}
+
+void GraduationInfo::BeforeButton() {
+  if (nowShowFloor > 0) ShowNowfloorInfo(nowShowFloor - 1);
+}
+
+void GraduationInfo::ShowNowfloorInfo(int f) {
+  if (f < 0) {
+    Log::Warning("GraduationInfo: no floor " + std::to_string(f));
+    return;
+  }
+  nowShowFloor = f;
+  if (floorView) floorView->SetActive(true);
+  SetText(nowFloor, FloorName(f + 1));
+  const MainGameManager* m = MainGameManager::THIS;
+  SetText(classHeart, FloorName(f + 1) + " : " + FormatNumber(m ? At(m->floorHeartAmount, f) : 0));
+  for (SkeletonAnimation* c : chickens)
+    if (c) c->gameObject->SetActive(false);
+  for (Text* t : chickenGrades) SetText(t, "");
+  const std::vector<int>* counts = CountsOfFloor(f);
+  if (!counts) return;
+  size_t next = 0;
+  for (int g = 0; g < static_cast<int>(counts->size()) && g < kGrades; ++g)
+    for (int k = 0; k < (*counts)[g] && next < chickens.size(); ++k, ++next) {
+      SkeletonAnimation* c = chickens[next];
+      if (!c) continue;
+      c->gameObject->SetActive(true);
+      if (MainGameManager::THIS) MainGameManager::THIS->SetSkin(c, TypeOfFloor(f), g);
+      c->SetAnimation("idle", true);
+      if (next < chickenGrades.size()) SetText(chickenGrades[next], "등급 : " + std::to_string(g));
+    }
+}
+
+// ---- GraduationInfo_floor ----
+
+void GraduationInfo_floor::OnEnable() {
+  EventManager::StartListening("ShowGradutaionInfo_floor", this, &GraduationInfo_floor::OpenthisFloorGraduationInfo);
+  StartRoutine(FillNextFrame());
+}
+
+void GraduationInfo_floor::OnDisable() {
+  EventManager::StopListening("ShowGradutaionInfo_floor", this, &GraduationInfo_floor::OpenthisFloorGraduationInfo);
+  for (Image* b : boxes)
+    if (b) b->sprite = Frame(0);
+  revealed_ = false;
+}
+
+Routine GraduationInfo_floor::FillNextFrame() {
+  co_await NextFrame{};
+  Fill();
+}
+
+const std::string& GraduationInfo_floor::Frame(int grade) const {
+  static const std::string none;
+  if (boximgs.empty()) return none;
+  return boximgs[grade >= 0 && grade < static_cast<int>(boximgs.size()) ? grade : 0];
+}
+
+void GraduationInfo_floor::Fill() {
+  templist.fill(0);
+  size_t next = 0;
+  if (const std::vector<int>* counts = CountsOfFloor(thisNum)) {
+    for (int g = 0; g < static_cast<int>(counts->size()) && g < GraduationInfo::kGrades; ++g)
+      for (int k = 0; k < (*counts)[g] && next < SG.size(); ++k, ++next) {
+        if (MainGameManager::THIS) MainGameManager::THIS->SetSkin(SG[next], thisNum, g);
+        templist[next] = g;
+      }
+  }
+  for (SkeletonAnimation* s : SG) {
+    if (!s) continue;
+    s->color = Color::Black();
+    s->SetAnimation("idle", true);
+  }
+  const MainGameManager* m = MainGameManager::THIS;
+  SetText(heartAmounttext, FormatNumber(m ? At(m->floorHeartAmount, thisNum) : 0));
+  SetText(featherAmounttext, FormatNumber(m ? At(m->floorFeatherAmount, thisNum) : 0));
+}
+
+void GraduationInfo_floor::OpenthisFloorGraduationInfo(GameObject*, EventParam param) {
+  if (!param) return;
+  if (*param != "All") {
+    int n = -1;
+    auto [p, ec] = std::from_chars(param->data(), param->data() + param->size(), n);
+    if (ec != std::errc() || p != param->data() + param->size() || n != thisNum) return;
+  }
+  revealed_ = true;
+  for (SkeletonAnimation* s : SG) {
+    if (!s) continue;
+    s->color = Color::White();
+    s->SetAnimation("happy", true);
+  }
+  for (size_t i = 0; i < templist.size(); ++i) {
+    const int g = templist[i];
+    if (boxes[i]) boxes[i]->sprite = Frame(g);
+    if (AchievementManagerV::Graduates(thisNum, g) > 0) continue;
+    const int key = g + 1000 * thisNum;
+    if (tempMadeList.count(key)) continue;
+    // The plain chick of these classes is the same kind as type 0's.
+    if (g == 0 && thisNum >= 1 && thisNum <= 3) continue;
+    EventManager::TriggerEvent("NewGraduate_flow");
+    tempMadeList[key] = true;
+    if (!alarm || !noticeParent) continue;
+    GameObject* n = gameObject->scene()->Instantiate(alarm, noticeParent, "NewGraduateNotice");
+    n->transform.localPosition = {0, 0, 0};
+    if (auto* a = n->GetComponent<NewGraduationAlram>()) a->Setting(g, thisNum);
+  }
+}
+
+// ---- NewGraduationAlram ----
+
+void NewGraduationAlram::Setting(int g, int t) {
+  grade = g;
+  type = t;
+  const TotalTextManager* tm = TotalTextManager::THIS;
+  const int i = g + t * 5;
+  auto pick = [&](const std::vector<std::string>& v) { return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : std::string(); };
+  if (tm) {
+    SetText(nameText, pick(tm->chiken_namestrings));
+    SetText(desText, pick(tm->chiken_desstrings));
+  }
+  if (SG) {
+    if (MainGameManager::THIS) MainGameManager::THIS->SetSkin(SG, t, g);
+    SG->SetAnimation("idle", true);
+  }
+}
+
+void NewGraduationAlram::DeleteThis() { Scene::Destroy(gameObject); }
+
+void NewGraduationAlram::OnDisable() {
+  if (!gameObject->destroying()) Scene::Destroy(gameObject);
+}
+
+// ---- AutoStartGarduateButton ----
+
+void AutoStartGarduateButton::OnEnable() { EventManager::StartListening("BuyBuff", this, &AutoStartGarduateButton::ImgSetting); }
+
+void AutoStartGarduateButton::OnDisable() {
+  EventManager::StopListening("BuyBuff", this, &AutoStartGarduateButton::ImgSetting);
+  if (desobj) desobj->SetActive(false);
+}
+
+void AutoStartGarduateButton::Start() {
+  ImgSetting();
+  // A saved or scripted state may already have the switch on.
+  const bool on = MainGameManager::THIS && MainGameManager::THIS->nowAutoOn;
+  if (boxImg) boxImg->sprite = boxOnOff[on ? 0 : 1];
+}
+
+void AutoStartGarduateButton::ImgSetting(GameObject*, EventParam) {
+  if (inImg) inImg->sprite = inimgs[2];
+}
+
+void AutoStartGarduateButton::AutoStartGraduateOnOff() {
+  MainGameManager* m = MainGameManager::THIS;
+  if (!m) {
+    Log::Warning("AutoStartGarduateButton: no MainGameManager");
+    return;
+  }
+  if (m->nowAutoOn) {
+    m->nowAutoOn = false;
+    if (boxImg) boxImg->sprite = boxOnOff[1];
+    if (SG) SG->SetAnimation("box_off", true);
+  } else {
+    m->nowAutoOn = true;
+    if (boxImg) boxImg->sprite = boxOnOff[0];
+    if (SG) SG->SetAnimation("box_on", true);
+    if (!m->nowInGame) m->vacationchangeAuto = true;
+  }
+  using UI = TotalTextManager::UITexts;
+  SetText(des, UiText(UI::버프_자동시작졸업) + " : " + UiText(m->nowAutoOn ? UI::ON : UI::OFF));
+  if (!desobj) return;
+  desobj->SetActive(true);
+  if (desRoutine_) StopRoutine(desRoutine_);
+  desRoutine_ = StartRoutine(HideDes());
+}
+
+Routine AutoStartGarduateButton::HideDes() {
+  co_await WaitForSeconds{desSeconds};
+  if (desobj) desobj->SetActive(false);
+}
+
+std::string FloorName(int n) {
+  const TotalTextManager* t = TotalTextManager::THIS;
+  return std::to_string(n) + (t ? t->ReturnAlumniUIstring(35) : std::string());
+}
