@@ -4,6 +4,7 @@
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementManagerV.h"
 #include "achievements/UIAchievement.h"
+#include "core/TotalTextManager.h"
 #include "platform/Scene.h"
 #include "platform/render/Graphic.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -12,6 +13,17 @@
 #include "scene/SceneKit.h"
 
 using namespace kit;
+
+// Shows the filter's options in the player's language once the texts are loaded.
+class FilterLabels : public Component {
+ public:
+  Dropdown* filter = nullptr;
+  void Awake() override {
+    if (!filter || !TotalTextManager::THIS) return;
+    filter->options = {TotalTextManager::THIS->ReturnUIstring(102), TotalTextManager::THIS->ReturnUIstring(103),
+                       TotalTextManager::THIS->ReturnUIstring(104)};
+  }
+};
 
 namespace {
 const Color kInk = Color::Rgb(0x4a3220);
@@ -109,7 +121,7 @@ GameObject* BuildAchievementPanel(GameObject* panelsCanvas, const GameConfig& co
 
   GameObject* root = Modal(panelsCanvas, "AchievementPanel", kPanelSize);
   GameObject* panel = root->Find("Panel");
-  Label(Node(panel, "Title", {0, 720}), "Achievements", {600, 90}, 58, kInk)->style.bold = true;
+  UiLabel(Node(panel, "Title", {0, 720}), TotalTextManager::UITexts::업적, {600, 90}, 58, kInk)->style.bold = true;
   IconButton(panel, "CloseButton", {kPanelSize.x / 2 - 70, 730}, 90, "icon_close", [list] { list->ShowAchievementPanel(); });
   list->CountText = Label(Node(panel, "CountText", {-300, 620}), "", {300, 60}, 40, kInk);
   list->CompleteText = Label(Node(panel, "CompleteText", {0, 620}), "", {320, 60}, 34, kInk);
@@ -118,6 +130,7 @@ GameObject* BuildAchievementPanel(GameObject* panelsCanvas, const GameConfig& co
   auto* filter = filterObj->AddComponent<Dropdown>();
   filter->size = {260, 80};
   filter->options = {"All", "Achieved", "Unachieved"};
+  filter->gameObject->AddComponent<FilterLabels>()->filter = filter;
   filter->style.size = 34;
   filter->style.color = kInk;
   filter->onValueChanged.push_back([list](int) { list->ChangeFilter(); });

@@ -139,7 +139,9 @@ void AchievenmentListIngame::ChangeFilter() {
     AddAchievements("All");
     return;
   }
-  AddAchievements(Filter->options[Filter->value]);
+  // The options are shown in the player's language; the filter keys stay fixed.
+  static const char* kKeys[3] = {"All", "Achieved", "Unachieved"};
+  AddAchievements(Filter->value < 3 ? kKeys[Filter->value] : "All");
 }
 
 void AchievenmentListIngame::ESCkey(GameObject*, EventParam) {
