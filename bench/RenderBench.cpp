@@ -127,18 +127,6 @@ void BM_RenderLabels(benchmark::State& state) {
   OffscreenTarget target(1080, 1920);
   TextStyle style;
   style.size = 36;
-  // 40 chick figures of different kinds, walking.
-  std::vector<std::unique_ptr<SkeletonAnimation>> chicks;
-  for (int i = 0; i < (state.range(4) ? 40 : 0); ++i) {
-    auto fig = std::make_unique<SkeletonAnimation>();
-    const auto look = SkeletonNames::kKindLooks[(i * 7) % 80];
-    fig->SetSkeletonData(look.dataSet, look.skin);
-    fig->SetSkin(look.skin);
-    fig->SetAnimation("walk", true);
-    fig->Advance(0.05f * static_cast<float>(i));
-    fig->size = {130, 130};
-    chicks.push_back(std::move(fig));
-  }
   auto frame = [&](Painter& p) {
     for (int i = 0; i < 30; ++i) p.DrawText(kLabels[i % 3], style, {40.0f + (i % 2) * 520, 60.0f + i * 60, 500, 56});
   };

@@ -77,23 +77,17 @@ void ChickenPopup::PopupClick() {
   gameObject->SetActive(false);
 }
 
-void ChickenPopup::AnwsertoQuestion() {
+void ChickenPopup::AnswerWithBoost(float seconds) {
   Resume();
   if (CC) {
     CC->popupTempspeed = 1.5f;
-    CC->StartRoutine(ResetSpeedLater(1));
+    CC->StartRoutine(ResetSpeedLater(seconds));
   }
   if (auto* gold = gameObject->GetComponent<GoldCollect>()) gold->Heart_FeatherCollectTrigger();
 }
 
-void ChickenPopup::Festival() {
-  Resume();
-  if (CC) {
-    CC->popupTempspeed = 1.5f;
-    CC->StartRoutine(ResetSpeedLater(2));
-  }
-  if (auto* gold = gameObject->GetComponent<GoldCollect>()) gold->Heart_FeatherCollectTrigger();
-}
+void ChickenPopup::AnwsertoQuestion() { AnswerWithBoost(1); }
+void ChickenPopup::Festival() { AnswerWithBoost(2); }
 
 void ChickenPopup::EventPopup() {
   Resume();

@@ -32,6 +32,7 @@ class ChickenPopup : public Component {
  private:
   Routine DisappearTimer();
   Routine ResetSpeedLater(float seconds);
+  void AnswerWithBoost(float seconds);
   void LeaveQueue();
   void Resume();
   RoutineHandle timer_;
