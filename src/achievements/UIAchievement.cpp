@@ -155,7 +155,9 @@ void AchievenmentListIngame::AddAchievements(const std::string& filter) {
   const AchievementManager* m = AchievementManager::instance;
   if (!m) return;
   SetText(CountText, std::to_string(m->GetAchievedCount()) + " / " + std::to_string(m->States.size()));
-  SetText(CompleteText, "Complete (" + AchievementNumber(m->GetAchievedPercentage()) + "%)");
+  // "달성 17%" / "Achieved 17%" / "達成 17%": the word from the UI texts, a whole percentage.
+  const std::string word = TotalTextManager::THIS ? TotalTextManager::THIS->ReturnUIstring(103) : std::string();
+  SetText(CompleteText, word + " " + std::to_string(static_cast<int>(m->GetAchievedPercentage() + 0.5f)) + "%");
   if (!scrollContent || !entryTemplate || !scene()) return;
 
   const std::vector<bool>* collected = InitScript::THIS ? &InitScript::THIS->achievementReward : nullptr;

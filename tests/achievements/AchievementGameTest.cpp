@@ -71,7 +71,7 @@ TEST_F(Achievements, NewGameLabelsAndNoBadge) {
   list().ShowAchievementPanel();
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(Label("CountText"), "0 / 48");
-  EXPECT_EQ(Label("CompleteText"), "Complete (0%)");
+  EXPECT_EQ(Label("CompleteText"), TotalTextManager::THIS->ReturnUIstring(103) + " 0%");
   EXPECT_FALSE(BadgeOn());
   EventManager::TriggerEvent("ESCKEY");
   EXPECT_FALSE(panel->activeSelf());
