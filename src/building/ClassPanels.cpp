@@ -21,11 +21,8 @@ std::string FormatGeneral(float v) {
 
 namespace {
 using UI = TotalTextManager::UITexts;
-std::string Ui(int n) { return TotalTextManager::THIS ? TotalTextManager::THIS->ReturnUIstring(n) : std::string(); }
-std::string ClassName(int i) {
-  const auto* t = TotalTextManager::THIS;
-  return t && i >= 0 && i < static_cast<int>(t->classstrings.size()) ? t->classstrings[i] : std::string();
-}
+std::string Ui(int n) { return TotalTextManager::UIText(n); }
+std::string ClassName(int i) { return TotalTextManager::ClassName(i); }
 void Set(Text* t, const std::string& s) {
   if (!t) return;
   t->text = s;

@@ -3,6 +3,7 @@
 #include "achievements/AchievementManagerV.h"
 #include "alumni/AlumniManager.h"
 #include "building/ClassManager.h"
+#include "building/ClassPanels.h"
 #include "building/FloorsManager.h"
 #include "core/InitScript.h"
 #include "core/MainGameManager.h"
@@ -15,16 +16,8 @@
 #include "platform/ui/Widgets.h"
 
 namespace {
-std::string Ui(int n) { return TotalTextManager::THIS ? TotalTextManager::THIS->ReturnUIstring(n) : std::string(); }
-std::string ClassName(int t) {
-  if (!TotalTextManager::THIS || t < 0 || t >= static_cast<int>(TotalTextManager::THIS->classstrings.size())) return {};
-  return TotalTextManager::THIS->classstrings[t];
-}
-std::string Num(float v) {
-  // Whole numbers of semesters, as the tables give them.
-  const long n = static_cast<long>(v);
-  return static_cast<float>(n) == v ? std::to_string(n) : std::to_string(v);
-}
+std::string Ui(int n) { return TotalTextManager::UIText(n); }
+std::string ClassName(int t) { return TotalTextManager::ClassName(t); }
 void SetFont(Text* t) {
   if (t && TotalTextManager::THIS) t->style.font = TotalTextManager::THIS->나눔고딕;
 }
@@ -131,7 +124,7 @@ void Floor::UpdateGUI(GameObject*, EventParam) {
     Show(manageButton, false);
     if (complete) complete->gameObject->SetActive(true);
     if (complete_remain) complete_remain->gameObject->SetActive(true);
-    if (complete) complete->text = Num(T - static_cast<float>(D)) + Ui(TotalTextManager::UITexts::공사기간);
+    if (complete) complete->text = FormatGeneral(T - static_cast<float>(D)) + Ui(TotalTextManager::UITexts::공사기간);
     if (complete_remain) complete_remain->text = ClassName(t) + " " + Ui(TotalTextManager::UITexts::공사중);
     SetFont(complete);
     SetFont(complete_remain);

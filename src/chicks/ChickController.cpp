@@ -9,52 +9,13 @@
 #include "platform/Time.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "skins/SkinManager.h"
 
 namespace {
 constexpr float kScreenWidth = 1080;
 int AppliedChickSkin() { return SkinManager::THIS ? SkinManager::THIS->nowChickenSkinNum : 0; }
 }  // namespace
-
-const char* ChickController::WalkAnimation(int n) {
-  switch (n) {
-    case 1: case 2: case 4: return "class_book_walk";
-    case 3: return "class_science_walk";
-    case 5: return "class_music_walk";
-    case 6: return "class_basketball_walk";
-    case 7: return "class_drawing_walk";
-    case 8: return "class_cook_walk";
-    case 9: return "class_theater_walk";
-    case 10: return "class_swimming_walk";
-    case 11: return "class_garden_walk";
-    case 12: return "class_forest_walk";
-    case 13: return "class_magiclab_walk";
-    case 14: return "class_volcano_walk";
-    case 15: return "class_sea_walk";
-    case 16: return "class_heaven_walk";
-    default: return "walk";
-  }
-}
-
-const char* ChickController::StandAnimation(int n) {
-  switch (n) {
-    case 1: case 2: case 4: return "class_book";
-    case 3: return "class_science";
-    case 5: return "class_music";
-    case 6: return "class_basketball";
-    case 7: return "class_drawing";
-    case 8: return "class_cook";
-    case 9: return "class_theater";
-    case 10: return "class_swimming";
-    case 11: return "class_garden";
-    case 12: return "class_forest";
-    case 13: return "class_magiclab";
-    case 14: return "class_volcano";
-    case 15: return "class_sea";
-    case 16: return "class_heaven";
-    default: return "idle";
-  }
-}
 
 void ChickController::OnEnable() {
   EventManager::StartListening("Graduation", this, &ChickController::GraduationEffectStart);
@@ -111,15 +72,15 @@ void ChickController::InitChicken() {
 bool ChickController::facingLeft() const { return gameObject->transform.localEulerAngles.y > 90; }
 void ChickController::Face(bool left) { gameObject->transform.localEulerAngles.y = left ? 180.0f : 0.0f; }
 
-void ChickController::Play(const char* animation) {
+void ChickController::Play(std::string_view animation) {
   if (!SG) return;
   SG->SetAnimation(animation, true);
   SG->SetToSetupPose();
   SG->Refresh();
 }
 
-void ChickController::SetAni() { Play(WalkAnimation(nowFloornum)); }
-void ChickController::SetAni_idle() { Play(StandAnimation(nowFloornum)); }
+void ChickController::SetAni() { Play(SkeletonNames::AnimationsForStorey(nowFloornum).walk); }
+void ChickController::SetAni_idle() { Play(SkeletonNames::AnimationsForStorey(nowFloornum).stand); }
 
 void ChickController::HidePopup() {
   if (randomPopup) randomPopup->SetActive(false);
@@ -128,18 +89,12 @@ void ChickController::HidePopup() {
 void ChickController::LookSetting(int type, int grade) {
   if (!SG) return;
   SG->SetSkeletonData(기본스킨asset);
-  static const char* kGradeSkins[5] = {"normal", "normal_c", "normal_b", "normal_b", "normal_s"};
   const int g = grade < 0 ? 0 : (grade > 4 ? 4 : grade);
-  std::string skin = kGradeSkins[g];
   if (g >= 2 && gradeEffects[g - 2]) gradeEffects[g - 2]->SetActive(true);
+  // An event chick skin dresses every chick in one of its outfits instead of the grade's look.
   const int set = AppliedChickSkin();
-  if (set == 1) {
-    skin = Random::Range(0.0f, 100.0f) > 50 ? "hanbok1" : "hanbok2";
-  } else if (set == 2) {
-    const float r = Random::Range(0.0f, 100.0f);
-    skin = r > 80 ? "santa" : r > 64 ? "rudolph" : r > 48 ? "winter" : r > 32 ? "xmastree" : r > 16 ? "snowman" : "gingerman";
-  }
-  SG->SetSkin(skin);
+  const std::string_view outfit = set == SkinManager::kHarvestSkin || set == SkinManager::kWinterSkin ? SkinManager::RandomEventOutfit(set) : std::string_view{};
+  SG->SetSkin(outfit.empty() ? SkeletonNames::kWalkSkinByGrade[g] : outfit);
   SG->SetToSetupPose();
   SG->Refresh();
   SetAni();
@@ -159,8 +114,7 @@ void ChickController::Update() {
 
 Routine ChickController::IdleRoutine() {
   if (AppliedChickSkin() == 0 && SG) {
-    static const char* kSkins[5] = {"graduation", "graduation_c", "graduation_b", "graduation_b", "graduation_s"};
-    SG->SetSkin(kSkins[thisGrade < 0 ? 0 : (thisGrade > 4 ? 4 : thisGrade)]);
+    SG->SetSkin(SkeletonNames::kGraduationSkinByGrade[thisGrade < 0 ? 0 : (thisGrade > 4 ? 4 : thisGrade)]);
   }
   Play("idle");
   for (;;) {

@@ -3,6 +3,7 @@
 // is counted once and idles there until the semester ends.
 #pragma once
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "core/EventManager.h"
@@ -56,13 +57,11 @@ class ChickController : public Component {
   void PauseTime(GameObject* obj, EventParam param);
   void FestivalStart(GameObject* obj, EventParam param);
 
-  static const char* WalkAnimation(int floorNum);
-  static const char* StandAnimation(int floorNum);
 
  private:
   Routine IdleRoutine();
   Routine PopupRoutine();
   void ShowQuestionPopup();
-  void Play(const char* animation);
+  void Play(std::string_view animation);
   void HidePopup();
 };

@@ -1,7 +1,6 @@
 #include "core/MainGameManager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementManagerV.h"
@@ -15,30 +14,13 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/ui/Widgets.h"
 #include "title/TutorialManager.h"
 #include "ui/SettingManager.h"
 #include "platform/services/Vibration.h"
 
 namespace {
-const std::array<std::array<const char*, 5>, 16> kLooks = {{
-    {"chicken", "goodchick", "gangster", "volunteer", "teacher"},
-    {"chicken", "graduate_student", "official", "seonbi", "king"},
-    {"chicken", "nerd", "mechanic", "researcher", "astronaut"},
-    {"chicken", "beggar", "bank", "ceo", "politician"},
-    {"busker", "rapper", "dj", "rocker", "kpop"},
-    {"fitness_soft", "fitness_hard", "boxer", "climber", "national_athlete"},
-    {"street_artist", "cartoonist", "taylor", "game_artist", "fashion"},
-    {"glutton", "chicken_boss", "gourmet", "youtuber", "franchise"},
-    {"leaflet", "tree", "camera", "trophy", "movie"},
-    {"swimming", "surfer", "haenyeo", "duck", "otter"},
-    {"picnic", "stone", "sunflower", "raccoon", "weather"},
-    {"monkey", "bandit", "werewolf", "ghost", "spirit"},
-    {"mouse", "zombie", "broom", "pellucid", "wizard"},
-    {"devil", "demon", "golem", nullptr, "hades"},
-    {nullptr, nullptr, "mermaid", "turtle", "poseidon"},
-    {"albatross", "thunder", "angel", "pontifex", nullptr},
-}};
 std::string Truncated(float v) { return std::to_string(static_cast<long long>(v)); }
 }  // namespace
 
@@ -249,11 +231,14 @@ void MainGameManager::ShopButton() {
 
 std::optional<MainGameManager::Look> MainGameManager::LookOf(int type, int grade) const {
   if (type < 0 || type >= 16) return std::nullopt;
-  const int g = grade >= 0 && grade <= 3 ? grade : 4;
-  if (const char* skin = kLooks[type][g]) return Look{기본스킨asset, skin};
-  if (type == 13) return Look{켈베로스asset, "default"};
-  if (type == 14) return Look{g == 0 ? 개복치asset : 꽃게asset, "default"};
-  return Look{제우스asset, "default"};
+  // The kind table lives with the figures; the data sets are this manager's scene values.
+  const auto look = SkeletonNames::KindLookOf(type, grade);
+  const std::string set = look.dataSet == SkeletonNames::kCerberus ? 켈베로스asset
+                          : look.dataSet == SkeletonNames::kSunfish ? 개복치asset
+                          : look.dataSet == SkeletonNames::kCrab    ? 꽃게asset
+                          : look.dataSet == SkeletonNames::kZeus    ? 제우스asset
+                                                                    : 기본스킨asset;
+  return Look{set, std::string(look.skin)};
 }
 
 void MainGameManager::SetSkin(SkeletonAnimation* sg, int type, int grade) {

@@ -68,6 +68,11 @@ class TotalTextManager : public Component {
   const std::string& ReturnXmasCandystring(int t) const { return At(XmasCandystring, t); }
   const std::string& ReturnShoptring(int t) const { return At(shop_strings, t); }
 
+  // Lookups that work with no text manager yet (empty text), for components
+  // that refresh before or without the texts.
+  static std::string UIText(int t) { return THIS ? THIS->ReturnUIstring(t) : std::string(); }
+  static std::string ClassName(int type) { return THIS ? At(THIS->classstrings, type) : std::string(); }
+
   // The fill rules, public for the class tables and for tests.
   static int OneTextColumn(Language l);  // 2 ko, 4 ja, else 3
   static int NameColumn(Language l);     // 2 ko, 6 ja, else 4 (description: +1)

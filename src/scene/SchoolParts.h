@@ -22,6 +22,9 @@ class StoreyLook : public Component {
   Floor* floor = nullptr;
   Image* room = nullptr;
   void Update() override;
+
+ private:
+  int shownType_ = -2;
 };
 
 // Keeps the heaven storey, the graduation area and the roof right above the

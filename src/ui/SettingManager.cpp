@@ -12,7 +12,8 @@
 #include "ui/SoundManager.h"
 
 namespace {
-bool KeyIsOne(const char* key, int def) { return PrefsStore::current().GetInt(key, def) == 1; }
+// A switch is on only when its stored int is exactly 1 (the bool form of the saves).
+bool KeyIsOne(const char* key, int def) { return PrefArrays::GetBool(key, def == 1); }
 }  // namespace
 
 void SettingManager::Awake() {
