@@ -21,8 +21,8 @@ void BM_TriggerEvent(benchmark::State& state) {
   });
   const uint64_t before = bench::allocations.load();
   for (auto _ : state) EventManager::TriggerEvent("BenchEvent", nullptr, "3");
-  state.counters["allocs/dispatch"] =
-      benchmark::Counter(static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs/dispatch"] = benchmark::Counter(static_cast<double>(bench::allocations.load() - before) /
+                                                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TriggerEvent)->Arg(1)->Arg(8);
 }  // namespace

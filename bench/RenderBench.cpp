@@ -9,9 +9,9 @@
 
 #include "platform/Locale.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SdlPainter.h"
-#include "platform/Time.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
 
@@ -43,9 +43,15 @@ std::vector<Shape> Shapes() {
 
 void DrawShape(Painter& p, const Shape& s) {
   switch (s.kind) {
-    case 0: p.FillCircle({0, 0}, s.size, s.color); break;
-    case 1: p.FillRoundedRect({-s.size, -s.size * 0.7f, 2 * s.size, 1.4f * s.size}, s.size * 0.3f, s.color); break;
-    default: p.FillEllipse({0, 0}, s.size, s.size * 0.6f, s.color, 15); break;
+    case 0:
+      p.FillCircle({0, 0}, s.size, s.color);
+      break;
+    case 1:
+      p.FillRoundedRect({-s.size, -s.size * 0.7f, 2 * s.size, 1.4f * s.size}, s.size * 0.3f, s.color);
+      break;
+    default:
+      p.FillEllipse({0, 0}, s.size, s.size * 0.6f, s.color, 15);
+      break;
   }
 }
 
@@ -84,8 +90,10 @@ void BM_RenderBusyFrame(benchmark::State& state) {
     for (const Shape& s : shapes) {
       p.PushTransform(Affine::Translate(s.at));
       if (cached) {
-        const uint64_t key = HashKey("bench-shape", static_cast<uint64_t>(s.kind * 1000 + s.size * 10) + (&s - shapes.data()) % 8);
-        p.DrawCached(key, Rect::Centered({0, 0}, {2 * s.size + 4, 2 * s.size + 4}), [&](Painter& q) { DrawShape(q, s); });
+        const uint64_t key =
+            HashKey("bench-shape", static_cast<uint64_t>(s.kind * 1000 + s.size * 10) + (&s - shapes.data()) % 8);
+        p.DrawCached(key, Rect::Centered({0, 0}, {2 * s.size + 4, 2 * s.size + 4}),
+                     [&](Painter& q) { DrawShape(q, s); });
       } else {
         DrawShape(p, s);
       }
@@ -93,12 +101,12 @@ void BM_RenderBusyFrame(benchmark::State& state) {
     }
     for (size_t i = 0; i < chicks.size(); ++i) {
       chicks[i]->Advance(1.0f / 30);
-      p.PushTransform(Affine::Translate({90.0f + 120 * static_cast<float>(i % 8), 200.0f + 300 * static_cast<float>(i / 8)}));
+      p.PushTransform(
+          Affine::Translate({90.0f + 120 * static_cast<float>(i % 8), 200.0f + 300 * static_cast<float>(i / 8)}));
       chicks[i]->Render(p);
       p.PopTransform();
     }
-    for (int i = 0; i < 30; ++i)
-      p.DrawText(kLabels[i % 3], style, {40.0f + (i % 2) * 520, 60.0f + i * 60, 500, 56});
+    for (int i = 0; i < 30; ++i) p.DrawText(kLabels[i % 3], style, {40.0f + (i % 2) * 520, 60.0f + i * 60, 500, 56});
   };
   target.Render(frame);  // warm the caches: the steady state is what a frame costs
   for (auto _ : state) target.Render(frame);
@@ -114,10 +122,10 @@ BENCHMARK(BM_RenderBusyFrame)
     ->Args({1080, 1, 1, 0, 0})
     ->Args({540, 0, 1, 0, 0})
     ->Args({540, 1, 1, 0, 0})
-    ->Args({1080, 0, 0, 0, 0})   // what the anti-aliasing fringe costs
-    ->Args({1080, 0, 1, 1, 0})   // opaque shapes skip blending in software
+    ->Args({1080, 0, 0, 0, 0})  // what the anti-aliasing fringe costs
+    ->Args({1080, 0, 1, 1, 0})  // opaque shapes skip blending in software
     ->Args({1080, 1, 1, 1, 0})
-    ->Args({1080, 1, 1, 0, 1})   // the busy frame: shapes, labels and 40 chick figures
+    ->Args({1080, 1, 1, 0, 1})  // the busy frame: shapes, labels and 40 chick figures
     ->Args({540, 1, 1, 0, 1})
     ->Unit(benchmark::kMillisecond);
 

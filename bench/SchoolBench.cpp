@@ -67,8 +67,8 @@ void BM_AutoplayTwentySemesters(benchmark::State& state) {
   const auto store = std::filesystem::temp_directory_path() / "quillhaven-bench-autoplay.sqlite3";
   for (auto _ : state) {
     std::filesystem::remove(store);
-    const std::string cmd = std::string(QH_GAME_BINARY) + " --headless --autoplay --semesters 20 --seed 7 --store " + store.string() +
-                            " >/dev/null 2>&1";
+    const std::string cmd = std::string(QH_GAME_BINARY) + " --headless --autoplay --semesters 20 --seed 7 --store " +
+                            store.string() + " >/dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) state.SkipWithError("the game failed");
   }
   std::filesystem::remove(store);

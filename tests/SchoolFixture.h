@@ -8,8 +8,8 @@
 
 #include "TestScene.h"
 #include "app/ScriptRunner.h"
-#include "building/FloorsManager.h"
 #include "building/Floor.h"
+#include "building/FloorsManager.h"
 #include "core/MainGameManager.h"
 #include "core/PrefArrays.h"
 #include "platform/ui/Widgets.h"

@@ -244,7 +244,8 @@ void AchievenmentStack::PlaceInSlot(GameObject* notice) const {
     const float y = -NoticeSpacing * static_cast<float>(slot);
     bool used = false;
     for (const auto& c : panel->children())
-      used |= c.get() != notice && !c->destroying() && c->activeSelf() && std::fabs(c->transform.localPosition.y - y) < 1;
+      used |=
+          c.get() != notice && !c->destroying() && c->activeSelf() && std::fabs(c->transform.localPosition.y - y) < 1;
     if (!used) {
       notice->transform.localPosition = {0, y, 0};
       return;

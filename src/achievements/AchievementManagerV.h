@@ -62,7 +62,8 @@ class AchievementManagerV : public Component {
   static int Graduates(int type, int grade) {
     if (!THIS) return 0;
     auto it = THIS->accumulatedChickenTypes.find(type);
-    if (it == THIS->accumulatedChickenTypes.end() || grade < 0 || grade >= static_cast<int>(it->second.size())) return 0;
+    if (it == THIS->accumulatedChickenTypes.end() || grade < 0 || grade >= static_cast<int>(it->second.size()))
+      return 0;
     return it->second[grade];
   }
   static bool HasType(int type) { return THIS && THIS->accumulatedChickenTypes.count(type) > 0; }

@@ -51,8 +51,8 @@ UIAchievement* BuildItem(GameObject* g, float width, float height, bool entry) {
   ui->Title = Label(Node(g, "Title", {cx, height * 0.26f}), "", {textW, height * 0.26f}, entry ? 40 : 32, kInk,
                     TextAlign::Left);
   ui->Title->style.bold = true;
-  ui->Description = Label(Node(g, "Description", {cx, 0}), "", {textW, height * 0.24f}, entry ? 28 : 24, kInk,
-                          TextAlign::Left);
+  ui->Description =
+      Label(Node(g, "Description", {cx, 0}), "", {textW, height * 0.24f}, entry ? 28 : 24, kInk, TextAlign::Left);
   GameObject* bar = Node(g, "Bar", {cx, -height * 0.28f});
   Box(bar, {textW, 26}, kTrack, 13);
   ui->ProgressBar = Box(Node(bar, "Fill", {0, 0}), {textW, 26}, kFill, 13);
@@ -122,7 +122,8 @@ GameObject* BuildAchievementPanel(GameObject* panelsCanvas, const GameConfig& co
   GameObject* root = Modal(panelsCanvas, "AchievementPanel", kPanelSize);
   GameObject* panel = root->Find("Panel");
   UiLabel(Node(panel, "Title", {0, 720}), TotalTextManager::UITexts::업적, {600, 90}, 58, kInk)->style.bold = true;
-  IconButton(panel, "CloseButton", {kPanelSize.x / 2 - 70, 730}, 90, "icon_close", [list] { list->ShowAchievementPanel(); });
+  IconButton(panel, "CloseButton", {kPanelSize.x / 2 - 70, 730}, 90, "icon_close",
+             [list] { list->ShowAchievementPanel(); });
   list->CountText = Label(Node(panel, "CountText", {-300, 620}), "", {300, 60}, 40, kInk);
   list->CompleteText = Label(Node(panel, "CompleteText", {0, 620}), "", {320, 60}, 34, kInk);
   GameObject* filterObj = Node(panel, "Filter", {300, 620});

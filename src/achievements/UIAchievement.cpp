@@ -103,7 +103,8 @@ void UIAchievement::Offthis() {
   if (SG) SG->onComplete = nullptr;
   InitScript* init = InitScript::THIS;
   if (init && thisIndex >= 0) {
-    if (static_cast<int>(init->achievementReward.size()) <= thisIndex) init->achievementReward.resize(thisIndex + 1, false);
+    if (static_cast<int>(init->achievementReward.size()) <= thisIndex)
+      init->achievementReward.resize(thisIndex + 1, false);
     if (!init->achievementReward[thisIndex]) {
       init->achievementReward[thisIndex] = true;
       init->SaveAchievementRewards();
@@ -120,9 +121,13 @@ void UIAchievement::Offthis() {
   gameObject->SetActive(false);
 }
 
-void AchievenmentListIngame::OnEnable() { EventManager::StartListening("ESCKEY", this, &AchievenmentListIngame::ESCkey); }
+void AchievenmentListIngame::OnEnable() {
+  EventManager::StartListening("ESCKEY", this, &AchievenmentListIngame::ESCkey);
+}
 
-void AchievenmentListIngame::OnDisable() { EventManager::StopListening("ESCKEY", this, &AchievenmentListIngame::ESCkey); }
+void AchievenmentListIngame::OnDisable() {
+  EventManager::StopListening("ESCKEY", this, &AchievenmentListIngame::ESCkey);
+}
 
 void AchievenmentListIngame::ShowAchievementPanel() {
   if (Menu) MenuOpen = Menu->activeSelf();  // the router may have closed it behind our back
@@ -167,7 +172,8 @@ void AchievenmentListIngame::AddAchievements(const std::string& filter) {
     const AchievementState& st = m->States[i];
     if (def.Spoiler && !st.Achieved) continue;
     if (collected && i < collected->size() && (*collected)[i]) continue;
-    const bool keep = filter == "All" || (filter == "Achieved" && st.Achieved) || (filter == "Unachieved" && !st.Achieved);
+    const bool keep =
+        filter == "All" || (filter == "Achieved" && st.Achieved) || (filter == "Unachieved" && !st.Achieved);
     if (!keep) continue;
     GameObject* o = scene()->Instantiate(entryTemplate, scrollContent, "Entry" + std::to_string(i));
     auto* ui = o->GetComponent<UIAchievement>();

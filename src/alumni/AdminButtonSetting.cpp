@@ -53,7 +53,8 @@ std::string AdminButtonSetting::EffectText(int e, float value) {
 bool AdminButtonSetting::ValidEffect() {
   if (thistype >= 0 && thistype < AlumniManager::kEffects) return true;
   if (!reported_)
-    Log::Error("AdminButtonSetting on " + name() + ": effect " + std::to_string(thistype) + " is not 0..7; the row stays unusable");
+    Log::Error("AdminButtonSetting on " + name() + ": effect " + std::to_string(thistype) +
+               " is not 0..7; the row stays unusable");
   reported_ = true;
   return false;
 }
@@ -83,10 +84,13 @@ void AdminButtonSetting::Fill() {
   Set(typelv, max ? std::string("LV. MAX") : "LV. " + std::to_string(L));
   Set(cost, FormatGeneral(AlumniManager::Cell(m->동문회cost, e, L)));
   if (cost) cost->gameObject->SetActive(!max);
-  Set(restriction, AlumniUi(AlumniUITexts::필요조건) + " : " + FormatGeneral(AlumniManager::Cell(m->동문회restriction, e, L)));
-  const std::string now = AlumniUi(AlumniUITexts::현재효과) + " " + EffectText(e, AlumniManager::Cell(m->동문회value, e, L));
-  Set(effect, max ? now : now + "  \u25b6  " + AlumniUi(AlumniUITexts::다음효과) + " " +
-                              EffectText(e, AlumniManager::Cell(m->동문회value, e, L + 1)));
+  Set(restriction,
+      AlumniUi(AlumniUITexts::필요조건) + " : " + FormatGeneral(AlumniManager::Cell(m->동문회restriction, e, L)));
+  const std::string now =
+      AlumniUi(AlumniUITexts::현재효과) + " " + EffectText(e, AlumniManager::Cell(m->동문회value, e, L));
+  Set(effect, max ? now
+                  : now + "  \u25b6  " + AlumniUi(AlumniUITexts::다음효과) + " " +
+                        EffectText(e, AlumniManager::Cell(m->동문회value, e, L + 1)));
 }
 
 void AdminButtonSetting::buttonClick() {
@@ -95,7 +99,8 @@ void AdminButtonSetting::buttonClick() {
   const int e = thistype;
   if (m->동문회lvs.size() < AlumniManager::kEffects) m->동문회lvs.resize(AlumniManager::kEffects, 0);
   const int L = m->Level(e);
-  if (L > AlumniManager::kMaxLevel - 1 || AlumniManager::Cell(m->동문회restriction, e, L) > static_cast<float>(m->alumni_totalLv))
+  if (L > AlumniManager::kMaxLevel - 1 ||
+      AlumniManager::Cell(m->동문회restriction, e, L) > static_cast<float>(m->alumni_totalLv))
     return;
   if (!InitScript::THIS || !InitScript::THIS->SpendStars(AlumniManager::Cell(m->동문회cost, e, L))) {
     m->NotEnoughStar();

@@ -196,7 +196,8 @@ void Npc(Painter& p, int v) {
 void DonationBox(Painter& p, int) {
   p.FillEllipse({100, 14}, 80, 8, Alpha(kInk, 0.18f));
   Box(p, {42, 116, 116, 72}, 12, Alpha(kSky, 0.85f));
-  for (Vec2 c : {Vec2{72, 140}, Vec2{102, 132}, Vec2{128, 146}, Vec2{90, 160}}) Shape(p, StarPts(c, 13, 6), kGold, 2.5f);
+  for (Vec2 c : {Vec2{72, 140}, Vec2{102, 132}, Vec2{128, 146}, Vec2{90, 160}})
+    Shape(p, StarPts(c, 13, 6), kGold, 2.5f);
   p.FillEllipse({64, 170}, 10, 5, Alpha(kWhite, 0.6f), 20);
   Box(p, {26, 18, 148, 104}, 10, kWood);
   p.FillRect({30, 22, 140, 14}, kWoodDark);
@@ -242,7 +243,6 @@ void RegisterAlumniArt() {
   if (done) return;
   done = true;
   for (const Entry& e : Entries())
-    Sprites::Register(e.name, [e](Painter& p, Rect r) {
-      (e.fill ? Stretched : Fitted)(p, r, e.w, e.h, e.draw, e.variant);
-    });
+    Sprites::Register(e.name,
+                      [e](Painter& p, Rect r) { (e.fill ? Stretched : Fitted)(p, r, e.w, e.h, e.draw, e.variant); });
 }

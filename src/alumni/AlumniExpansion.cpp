@@ -34,7 +34,8 @@ void AlumniExpansion::ShowInfo() {
   if (i < 0) {
     // Every storey is open: the panel shows the top storey and no price.
     Set(lv, std::to_string(m->alumni_totalLv) + AlumniUi(AlumniUITexts::층) + " " +
-                (TotalTextManager::THIS ? TotalTextManager::THIS->ReturnUIstring(TotalTextManager::UITexts::레벨맥스) : ""));
+                (TotalTextManager::THIS ? TotalTextManager::THIS->ReturnUIstring(TotalTextManager::UITexts::레벨맥스)
+                                        : ""));
     Set(NextDes, "");
     Set(cost, "-");
     return;
@@ -49,7 +50,8 @@ void AlumniExpansion::Expansion() {
   if (!m || m->alumni_totalLv >= m->maxLv) return;
   const int i = NextStep();
   if (i < 0) {
-    Log::Error("AlumniExpansion has no price for opening storey " + std::to_string(m->alumni_totalLv + 1) + "; nothing bought");
+    Log::Error("AlumniExpansion has no price for opening storey " + std::to_string(m->alumni_totalLv + 1) +
+               "; nothing bought");
     return;
   }
   if (!InitScript::THIS || !InitScript::THIS->SpendStars(static_cast<float>(costs[i]))) {

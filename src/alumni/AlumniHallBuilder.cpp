@@ -38,17 +38,19 @@ class ExpansionTextsBinding : public Component {
   }
 };
 
-Text* AlumniLabel(GameObject* obj, int n, Vec2 size, float fontSize, Color color = kInk, TextAlign align = TextAlign::Center) {
+Text* AlumniLabel(GameObject* obj, int n, Vec2 size, float fontSize, Color color = kInk,
+                  TextAlign align = TextAlign::Center) {
   Text* t = Label(obj, "", size, fontSize, color, align);
   obj->AddComponent<AlumniUiTextBinding>()->number = n;
   return t;
 }
 
 // A picture button with a centred alumni text (-1: no text).
-Button* AlumniButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite, int text,
-                     std::function<void()> onClick, float fontSize = 40) {
+Button* AlumniButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite,
+                     int text, std::function<void()> onClick, float fontSize = 40) {
   Button* b = MakeButton(parent, name, pos, size, sprite, -1, std::move(onClick), fontSize);
-  if (text >= 0) AlumniLabel(Node(b->gameObject, "Label", {0, 2}), text, {size.x - 20, size.y - 10}, fontSize)->style.bold = true;
+  if (text >= 0)
+    AlumniLabel(Node(b->gameObject, "Label", {0, 2}), text, {size.x - 20, size.y - 10}, fontSize)->style.bold = true;
   return b;
 }
 
@@ -83,7 +85,8 @@ void BuildTopBar(GameObject* root, AlumniManager* m) {
   for (int i = 0; i < 3; ++i) {
     const float x = -340.0f + 340.0f * i;
     Pic(Node(bar, std::string(chips[i].first) + "Icon", {x - 110, 0}), chips[i].second, {64, 64});
-    labels[i] = Label(Node(bar, std::string(chips[i].first) + "Text", {x + 30, 0}), "0", {220, 60}, 38, kInk, TextAlign::Left);
+    labels[i] =
+        Label(Node(bar, std::string(chips[i].first) + "Text", {x + 30, 0}), "0", {220, 60}, 38, kInk, TextAlign::Left);
     labels[i]->style.bold = true;
   }
   m->HeartText = labels[0];
@@ -92,7 +95,9 @@ void BuildTopBar(GameObject* root, AlumniManager* m) {
 
   Pic(Node(root, "TitlePlate", {640, 1728}), "panel_header", {560, 104});
   AlumniLabel(Node(root, "Title", {640, 1730}), AUI::동문회관, {520, 90}, 54)->style.bold = true;
-  AlumniButton(root, "BackButton", {150, 1728}, {250, 96}, "button_grey", AUI::학교로가기, [root] { root->SetActive(false); }, 32);
+  AlumniButton(
+      root, "BackButton", {150, 1728}, {250, 96}, "button_grey", AUI::학교로가기, [root] { root->SetActive(false); },
+      32);
 }
 
 void BuildStoreys(GameObject* root, AlumniManager* m, GameObject* expansion) {
@@ -109,7 +114,8 @@ void BuildStoreys(GameObject* root, AlumniManager* m, GameObject* expansion) {
     GameObject* furniture = Node(st, "Furniture", {0, 0}, false);
     GameObject* npcs = Node(st, "NPCs", {0, 0}, false);
     for (int k = 0; k < kNpcCount[s]; ++k)
-      Pic(Node(npcs, "Npc" + std::to_string(k), {kNpcX[k], -80}), "alumni_npc_" + std::to_string((s + k) % 4), {110, 146});
+      Pic(Node(npcs, "Npc" + std::to_string(k), {kNpcX[k], -80}), "alumni_npc_" + std::to_string((s + k) % 4),
+          {110, 146});
 
     GameObject* block = Node(st, "Block", {0, 0});
     Pic(block, "alumni_hall_closed", {1000, 335})->raycastTarget = true;
@@ -119,7 +125,9 @@ void BuildStoreys(GameObject* root, AlumniManager* m, GameObject* expansion) {
     soon->style.outline = 3;
     soon->style.outlineColor = kInk;
     // Hidden with its cover once the storey is open; shown on the first closed storey.
-    Button* up = AlumniButton(block, "UpButton", {0, -88}, {340, 96}, "button_green", AUI::층확장, [expansion] { expansion->SetActive(true); }, 36);
+    Button* up = AlumniButton(
+        block, "UpButton", {0, -88}, {340, 96}, "button_green", AUI::층확장,
+        [expansion] { expansion->SetActive(true); }, 36);
     up->gameObject->SetActive(false);
 
     m->Blocks.push_back(block);
@@ -144,7 +152,8 @@ void BuildAdmin(GameObject* admin) {
     s->typedes = Label(Node(row, "Description", {-140, 0}), "", {650, 58}, 23, kInk, TextAlign::Left);
     s->effect = Label(Node(row, "Effect", {-140, -54}), "", {650, 38}, 24, kGreenInk, TextAlign::Left);
     s->restriction = Label(Node(row, "Restriction", {345, 58}), "", {270, 36}, 22, kInk);
-    Button* raise = AlumniButton(row, "RaiseButton", {345, -22}, {250, 108}, "button_green", -1, [s] { s->buttonClick(); });
+    Button* raise =
+        AlumniButton(row, "RaiseButton", {345, -22}, {250, 108}, "button_green", -1, [s] { s->buttonClick(); });
     AlumniLabel(Node(raise->gameObject, "Label", {0, 24}), AUI::레벨업, {230, 40}, 28)->style.bold = true;
     s->cost = StarCost(raise->gameObject, {16, -20}, {160, 44}, 32);
     s->thisbutton = raise;
@@ -178,7 +187,8 @@ void BuildDonation(GameObject* dn) {
   for (int i = 0; i < 3; ++i) {
     const float y = 1060.0f - 82.0f * static_cast<float>(i);
     Box(Node(dn, std::string(rows[i].second) + "Back", {540, y}), {780, 70}, kCream, 14);
-    AlumniLabel(Node(dn, std::string(rows[i].second) + "Caption", {400, y}), rows[i].first, {460, 56}, 32, kInk, TextAlign::Left);
+    AlumniLabel(Node(dn, std::string(rows[i].second) + "Caption", {400, y}), rows[i].first, {460, 56}, 32, kInk,
+                TextAlign::Left);
     values[i] = Label(Node(dn, rows[i].second, {800, y}), "", {240, 56}, 36, kInk, TextAlign::Right);
     values[i]->style.bold = true;
   }
@@ -216,9 +226,12 @@ GameObject* BuildAlumniHall(Scene& scene, const GameConfig& config) {
   BuildDonation(donation);
   BuildStoreys(root, m, expansion);
 
-  AlumniButton(root, "AdminButton", {180, 130}, {320, 130}, "button_green", AUI::행정관리, [admin] { admin->SetActive(true); });
-  AlumniButton(root, "ExpansionButton", {540, 130}, {320, 130}, "button_yellow", AUI::층확장, [expansion] { expansion->SetActive(true); });
-  AlumniButton(root, "DonationButton", {900, 130}, {320, 130}, "button_blue", AUI::기부함, [donation] { donation->SetActive(true); });
+  AlumniButton(root, "AdminButton", {180, 130}, {320, 130}, "button_green", AUI::행정관리,
+               [admin] { admin->SetActive(true); });
+  AlumniButton(root, "ExpansionButton", {540, 130}, {320, 130}, "button_yellow", AUI::층확장,
+               [expansion] { expansion->SetActive(true); });
+  AlumniButton(root, "DonationButton", {900, 130}, {320, 130}, "button_blue", AUI::기부함,
+               [donation] { donation->SetActive(true); });
   for (GameObject* panel : {admin, expansion, donation}) panel->SetAsLastSibling();
   // Back at school, the hall reopens on its storeys, not on a panel left open.
   root->Find("BackButton")->GetComponent<Button>()->AddListener([admin, expansion, donation] {

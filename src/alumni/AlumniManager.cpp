@@ -108,8 +108,9 @@ void AlumniManager::LoadTable() {
     기부함cost[L] = read(13 + L, 10);
   }
   if (gapRow != SIZE_MAX)
-    Log::Error("Table " + (t.name().empty() ? std::string("alumniCSV") : t.name()) + " is short: row " + std::to_string(gapRow) +
-               " column " + std::to_string(gapCol) + " is missing; the alumni values there read 0");
+    Log::Error("Table " + (t.name().empty() ? std::string("alumniCSV") : t.name()) + " is short: row " +
+               std::to_string(gapRow) + " column " + std::to_string(gapCol) +
+               " is missing; the alumni values there read 0");
 }
 
 void AlumniManager::LoadSaved() {
@@ -122,12 +123,13 @@ void AlumniManager::LoadSaved() {
   const int donation = s.GetInt("AlumniDonationLv", 1);
   donationLv = std::clamp(donation, 0, kMaxLevel);
   if (donationLv != donation)
-    Log::Error("AlumniDonationLv " + std::to_string(donation) + " is outside 0.." + std::to_string(kMaxLevel) + "; using " +
-               std::to_string(donationLv));
+    Log::Error("AlumniDonationLv " + std::to_string(donation) + " is outside 0.." + std::to_string(kMaxLevel) +
+               "; using " + std::to_string(donationLv));
   LoadLevels();
   산가구list = PrefArrays::GetIntArray("구매한가구list");
   설치된가구list.assign(kStoreys, {});
-  for (int st = 0; st < kStoreys; ++st) 설치된가구list[st] = PrefArrays::GetIntArray("설치된가구list" + std::to_string(st));
+  for (int st = 0; st < kStoreys; ++st)
+    설치된가구list[st] = PrefArrays::GetIntArray("설치된가구list" + std::to_string(st));
 }
 
 void AlumniManager::LoadLevels() {

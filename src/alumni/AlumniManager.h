@@ -72,7 +72,8 @@ class AlumniManager : public Component {
 
   // The value of effect e at its level; 0 outside the tables or without the association.
   static float V(int e) {
-    if (!THIS || e < 0 || e >= kEffects || e >= static_cast<int>(THIS->동문회lvs.size()) || e >= static_cast<int>(THIS->동문회value.size()))
+    if (!THIS || e < 0 || e >= kEffects || e >= static_cast<int>(THIS->동문회lvs.size()) ||
+        e >= static_cast<int>(THIS->동문회value.size()))
       return 0;
     const int lv = THIS->동문회lvs[e];
     const auto& row = THIS->동문회value[e];
@@ -88,7 +89,9 @@ class AlumniManager : public Component {
   void SaveLevels() const;
 
  private:
-  static std::vector<std::vector<float>> Grid() { return std::vector<std::vector<float>>(kEffects, std::vector<float>(kLevels, 0.0f)); }
+  static std::vector<std::vector<float>> Grid() {
+    return std::vector<std::vector<float>>(kEffects, std::vector<float>(kLevels, 0.0f));
+  }
   void LoadTable();
   void LoadSaved();
   void LoadLevels();

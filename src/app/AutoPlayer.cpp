@@ -1,8 +1,8 @@
 #include "app/AutoPlayer.h"
 
+#include "alumni/AlumniManager.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
-#include "alumni/AlumniManager.h"
 #include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
@@ -52,8 +52,8 @@ void SemesterReporter::Paid(GameObject*, EventParam) {
                "{\"semester\":%d,\"classes\":%zu,\"heart\":%s,\"feather\":%s,\"stars\":%s,\"graduates\":%s,"
                "\"payout\":{\"heart\":%s,\"feather\":%s,\"alumniHeart\":%s,\"alumniFeather\":%s}}\n",
                semester_, graduates_.size(), FormatNumber(init->heart).c_str(), FormatNumber(init->feather).c_str(),
-               FormatNumber(init->stars).c_str(), g.c_str(), FormatNumber(heart_).c_str(), FormatNumber(feather_).c_str(),
-               FormatNumber(heart_ * r).c_str(), FormatNumber(feather_ * r).c_str());
+               FormatNumber(init->stars).c_str(), g.c_str(), FormatNumber(heart_).c_str(),
+               FormatNumber(feather_).c_str(), FormatNumber(heart_ * r).c_str(), FormatNumber(feather_ * r).c_str());
   std::fflush(out);
   ++paid;
 }
@@ -138,7 +138,8 @@ bool AutoPlayer::TryVacationMove() {
   }
   if (Visible("ClassManagePanel/Panel/CloseButton")) {
     const int f = cm->ManagedFloorIndex();
-    if (f >= 0 && levelTries_ == 0 && cm->floorlv[f] < 12 && ClassManager::LvupCost(cm->floorType[f], cm->floorlv[f]) <= init->heart) {
+    if (f >= 0 && levelTries_ == 0 && cm->floorlv[f] < 12 &&
+        ClassManager::LvupCost(cm->floorType[f], cm->floorlv[f]) <= init->heart) {
       levelTries_ = 1;
       return Press("ClassManagePanel/Panel/LevelUpButton");
     }
@@ -181,7 +182,8 @@ void AutoPlayer::BeforeFrame() {
       tap_ = Tap::None;
       wait_ = 3;  // let the screen react before the next decision
       return;
-    case Tap::None: break;
+    case Tap::None:
+      break;
   }
   if (wait_ > 0) {
     --wait_;

@@ -70,20 +70,26 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& o, st
       if (o.screenshot.empty()) return error = "--screenshot needs a path", false;
     } else if (a == "--lang") {
       if (!value(v)) return false;
-      if (v == "ko") o.lang = Language::Korean;
-      else if (v == "ja") o.lang = Language::Japanese;
-      else if (v == "en") o.lang = Language::English;
-      else return error = "--lang must be ko, ja or en, not \"" + v + "\"", false;
+      if (v == "ko")
+        o.lang = Language::Korean;
+      else if (v == "ja")
+        o.lang = Language::Japanese;
+      else if (v == "en")
+        o.lang = Language::English;
+      else
+        return error = "--lang must be ko, ja or en, not \"" + v + "\"", false;
     } else if (a == "--seed") {
       if (!value(v)) return false;
       if (!ParseWhole(v, o.seed)) return error = "--seed needs a whole number, not \"" + v + "\"", false;
       o.seedGiven = true;
     } else if (a == "--frames") {
       if (!value(v)) return false;
-      if (!ParseWhole(v, o.frames) || o.frames < 0) return error = "--frames needs a whole number >= 0, not \"" + v + "\"", false;
+      if (!ParseWhole(v, o.frames) || o.frames < 0)
+        return error = "--frames needs a whole number >= 0, not \"" + v + "\"", false;
     } else if (a == "--semesters") {
       if (!value(v)) return false;
-      if (!ParseWhole(v, o.semesters) || o.semesters < 1) return error = "--semesters needs a whole number >= 1, not \"" + v + "\"", false;
+      if (!ParseWhole(v, o.semesters) || o.semesters < 1)
+        return error = "--semesters needs a whole number >= 1, not \"" + v + "\"", false;
     } else {
       error = "unknown option \"" + a + "\" (see --help)";
       return false;

@@ -11,6 +11,7 @@
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "platform/Analytics.h"
+#include "platform/Clock.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -23,7 +24,6 @@
 #include "platform/render/SdlPainter.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/Window.h"
-#include "platform/Clock.h"
 #include "platform/services/Application.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/ui/PointerInput.h"
@@ -78,7 +78,8 @@ int RunGame(const CommandLine& cl, const char* programPath) {
     }
   }
   const bool draws = !cl.headless || !cl.screenshot.empty() ||
-                     std::any_of(steps.begin(), steps.end(), [](const ScriptStep& s) { return s.kind == ScriptStep::Kind::Screenshot; });
+                     std::any_of(steps.begin(), steps.end(),
+                                 [](const ScriptStep& s) { return s.kind == ScriptStep::Kind::Screenshot; });
   if (draws) {
     std::string message;
     if (!TextRenderer::CheckFonts(&message)) {

@@ -17,9 +17,11 @@ void Walk(const GameObject* o, const std::string& parentPath, std::string& out) 
     if ((g = dynamic_cast<const Graphic*>(c.get()))) break;
   if (g) {
     const Rect r = RenderSystem::CanvasRect(o, g->size);
-    out += ",\"rect\":[" + FormatNumber(r.x) + "," + FormatNumber(r.y) + "," + FormatNumber(r.w) + "," + FormatNumber(r.h) + "]";
+    out += ",\"rect\":[" + FormatNumber(r.x) + "," + FormatNumber(r.y) + "," + FormatNumber(r.w) + "," +
+           FormatNumber(r.h) + "]";
   }
-  if (const auto* b = o->GetComponent<Button>()) out += std::string(",\"button\":") + (b->interactable ? "\"interactable\"" : "\"disabled\"");
+  if (const auto* b = o->GetComponent<Button>())
+    out += std::string(",\"button\":") + (b->interactable ? "\"interactable\"" : "\"disabled\"");
   if (const auto* t = o->GetComponent<Text>()) out += ",\"text\":\"" + JsonEscape(t->text) + "\"";
   out += "}\n";
   for (const auto& c : o->children()) Walk(c.get(), path, out);

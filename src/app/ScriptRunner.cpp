@@ -24,7 +24,8 @@ std::string Path(const GameObject* o) {
 
 void Walk(GameObject* o, const std::string& name, GameObject*& active, GameObject*& any) {
   const std::string p = Path(o);
-  const bool match = o->name == name || p == name || (p.size() > name.size() && p.ends_with(name) && p[p.size() - name.size() - 1] == '/');
+  const bool match = o->name == name || p == name ||
+                     (p.size() > name.size() && p.ends_with(name) && p[p.size() - name.size() - 1] == '/');
   if (match) {
     if (!any) any = o;
     if (!active && o->activeInHierarchy()) active = o;
@@ -39,7 +40,8 @@ GameObject* ScriptRunner::FindByName(Scene& scene, const std::string& name) {
   return active ? active : any;
 }
 
-bool ScriptRunner::Parse(const std::string& text, const std::string& file, std::vector<ScriptStep>& out, std::string& error) {
+bool ScriptRunner::Parse(const std::string& text, const std::string& file, std::vector<ScriptStep>& out,
+                         std::string& error) {
   std::istringstream in(text);
   std::string line;
   int n = 0;
@@ -98,7 +100,9 @@ bool ScriptRunner::Run(const std::vector<ScriptStep>& steps, const Hooks& h) {
   };
   for (const ScriptStep& s : steps) {
     switch (s.kind) {
-      case ScriptStep::Kind::Tap: tap({s.x, s.y}); break;
+      case ScriptStep::Kind::Tap:
+        tap({s.x, s.y});
+        break;
       case ScriptStep::Kind::Press: {
         GameObject* o = FindByName(*h.scene(), s.text);
         Button* b = o ? o->GetComponent<Button>() : nullptr;
@@ -107,7 +111,8 @@ bool ScriptRunner::Run(const std::vector<ScriptStep>& steps, const Hooks& h) {
           ok = false;
           break;
         }
-        if (!o->activeInHierarchy()) Log::Warning("script line " + std::to_string(s.line) + ": \"" + s.text + "\" is hidden");
+        if (!o->activeInHierarchy())
+          Log::Warning("script line " + std::to_string(s.line) + ": \"" + s.text + "\" is hidden");
         tap(RenderSystem::CanvasRect(o, b->size).center());
         break;
       }

@@ -30,7 +30,8 @@ struct ScriptStep {
 class ScriptRunner {
  public:
   // false with a one-line reason ("script.txt:4: unknown step \"jump\"").
-  static bool Parse(const std::string& text, const std::string& fileName, std::vector<ScriptStep>& out, std::string& error);
+  static bool Parse(const std::string& text, const std::string& fileName, std::vector<ScriptStep>& out,
+                    std::string& error);
 
   struct Hooks {
     std::function<void()> step;  // one frame

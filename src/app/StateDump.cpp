@@ -33,7 +33,8 @@ std::string DumpStateJson() {
     j += ",\"totalclass\":" + std::to_string(init->totalclass);
     j += ",\"totalSemester\":" + std::to_string(init->totalSemester);
     j += ",\"achievementReward\":[";
-    for (size_t i = 0; i < init->achievementReward.size(); ++i) j += std::string(i ? "," : "") + (init->achievementReward[i] ? "true" : "false");
+    for (size_t i = 0; i < init->achievementReward.size(); ++i)
+      j += std::string(i ? "," : "") + (init->achievementReward[i] ? "true" : "false");
     j += "]";
   }
   if (cm) {

@@ -49,7 +49,8 @@ void ClassManager::LoadTables() {
   class_teacherUItext = CsvTable::Parse(class_teacherUI);
   const CsvTable& c = class_lvcost;
   if (c.rowCount() < 51)
-    Log::Error("Table " + c.name() + " has " + std::to_string(c.rowCount()) + " rows, 51 needed; missing numbers read as 0");
+    Log::Error("Table " + c.name() + " has " + std::to_string(c.rowCount()) +
+               " rows, 51 needed; missing numbers read as 0");
   for (int t = 0; t < kTypes; ++t) {
     const size_t col = 2 + t;
     for (int L = 0; L < kLevels; ++L) lvupCost[t][L] = c.Tolerant(2 + L, col);
@@ -61,7 +62,8 @@ void ClassManager::LoadTables() {
   }
   const CsvTable& p = class_percentage;
   if (p.rowCount() < 47)
-    Log::Error("Table " + p.name() + " has " + std::to_string(p.rowCount()) + " rows, 47 needed; missing numbers read as 0");
+    Log::Error("Table " + p.name() + " has " + std::to_string(p.rowCount()) +
+               " rows, 47 needed; missing numbers read as 0");
   for (int g = 0; g < kGrades; ++g) {
     for (int i = 0; i < kLevels; ++i) class_per[g][i] = p.Tolerant(2 + i, 1 + g);
     // Rows 32.. hold types 0..14; a row 47 (type 15) is read when the table has one.

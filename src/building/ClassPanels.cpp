@@ -55,7 +55,9 @@ void BlockTeacherClassPanel::OnEnable() {
   Show(teacheral, fl && !fl->classAlarm && fl->teacherAlarm);
 }
 
-void BlockTeacherClassPanel::OnDisable() { EventManager::StopListening("ESCKEY", this, &BlockTeacherClassPanel::ESCkey); }
+void BlockTeacherClassPanel::OnDisable() {
+  EventManager::StopListening("ESCKEY", this, &BlockTeacherClassPanel::ESCkey);
+}
 void BlockTeacherClassPanel::ESCkey(GameObject*, EventParam) { gameObject->SetActive(false); }
 
 void ClassLvUp::OnEnable() {
@@ -97,7 +99,9 @@ void ClassLvUp::UpdateGUI(GameObject*, EventParam) {
   Show(specialButton, false);
   if (lv < 12) {
     Set(nowLv, Ui(UI::레벨) + std::to_string(lv + 1));
-    Set(nextLvDes, lv >= 0 && lv < static_cast<int>(ClassManager::class_teacherLvText.size()) ? ClassManager::class_teacherLvText[lv] : "");
+    Set(nextLvDes, lv >= 0 && lv < static_cast<int>(ClassManager::class_teacherLvText.size())
+                       ? ClassManager::class_teacherLvText[lv]
+                       : "");
     Set(cost, FormatGeneral(ClassManager::LvupCost(t, lv)));
     if (lvupButton) lvupButton->interactable = true;
     if (lv % 3 == 2) {
@@ -159,7 +163,8 @@ Routine ClassLvUp::Blink(GameObject* target) {
 void SpecialFurnitureSetting::OnEnable() {
   const int f = ManagedFloor();
   const auto* tm = TotalTextManager::THIS;
-  if (f >= 0 && tm && f < static_cast<int>(tm->class_specialFurnitureNames.size())) Set(title, tm->class_specialFurnitureNames[f]);
+  if (f >= 0 && tm && f < static_cast<int>(tm->class_specialFurnitureNames.size()))
+    Set(title, tm->class_specialFurnitureNames[f]);
   Set(des, Ui(UI::스페셜가구설명));
 }
 
@@ -167,7 +172,8 @@ void NewClassOpen::OnEnable() {
   EventManager::StartListening("ESCKEY", this, &NewClassOpen::ESCkey);
   const int n = PrefsStore::current().GetInt("NextClassType", 0);
   const bool known = n >= 0 && n < ClassManager::kTypes;
-  Set(totalChickens, Ui(UI::공사기간) + (known ? FormatGeneral(ClassManager::class_completeTime[n]) : "") + Ui(UI::학기));
+  Set(totalChickens,
+      Ui(UI::공사기간) + (known ? FormatGeneral(ClassManager::class_completeTime[n]) : "") + Ui(UI::학기));
   const float price = ClassManager::THIS ? ClassManager::THIS->NewClassPrice() : -1;
   Set(cost, price >= 0 ? FormatGeneral(price) : Ui(UI::레벨맥스));
   if (Bg && known && n < static_cast<int>(bgs.size())) Bg->sprite = bgs[n];

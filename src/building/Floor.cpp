@@ -103,7 +103,8 @@ void Floor::UpdateGUI(GameObject*, EventParam) {
   Show(newAddalarm, false);  // a built storey is no building site
   const int t = cm->floorType[f];
   const int lv = cm->floorlv[f];
-  level->text = lv <= 29 ? ClassName(f) + " LV : " + std::to_string(lv) : ClassName(f) + " " + Ui(TotalTextManager::UITexts::레벨맥스);
+  level->text = lv <= 29 ? ClassName(f) + " LV : " + std::to_string(lv)
+                         : ClassName(f) + " " + Ui(TotalTextManager::UITexts::레벨맥스);
   SetFont(level);
 
   const float A = AlumniManager::V(2);
@@ -148,7 +149,8 @@ void Floor::UpdateGUI(GameObject*, EventParam) {
   Show(complete_temp, false);
   Show(instantbutton, false);
   if (fm) {
-    if (startTeleport && std::find(fm->startPoints.begin(), fm->startPoints.end(), startTeleport) == fm->startPoints.end())
+    if (startTeleport &&
+        std::find(fm->startPoints.begin(), fm->startPoints.end(), startTeleport) == fm->startPoints.end())
       fm->startPoints.push_back(startTeleport);
     if (endTeleport && std::find(fm->endPoints.begin(), fm->endPoints.end(), endTeleport) == fm->endPoints.end())
       fm->endPoints.push_back(endTeleport);
@@ -218,8 +220,8 @@ void Floor::FloorAlarm(GameObject*, EventParam) {
   for (int i = 0; i < 4; ++i) {
     const int k = i + 1;
     if (AchievementManagerV::HasType(t) && k != cm->floorNowTeacherlv[f] && i == cm->floorTotalTeacherlv[f] &&
-        AchievementManagerV::Graduates(t, k) > 0 && ClassManager::class_furniture_teacher[t][i + 3] <= InitScript::THIS->feather &&
-        lv >= 12)
+        AchievementManagerV::Graduates(t, k) > 0 &&
+        ClassManager::class_furniture_teacher[t][i + 3] <= InitScript::THIS->feather && lv >= 12)
       teacherAlarm = true;
   }
   Show(alarm, teacherAlarm);

@@ -61,7 +61,8 @@ void FloorsManager::SemeseterText(GameObject*, EventParam) {
   if (!semesterText) return;
   const int semester = InitScript::THIS ? InitScript::THIS->totalSemester : 1;
   semesterText->text = std::to_string(semester) + " " +
-                       (TotalTextManager::THIS ? TotalTextManager::THIS->ReturnUIstring(TotalTextManager::UITexts::학기) : std::string());
+                       (TotalTextManager::THIS ? TotalTextManager::THIS->ReturnUIstring(TotalTextManager::UITexts::학기)
+                                               : std::string());
   if (TotalTextManager::THIS) semesterText->style.font = TotalTextManager::THIS->나눔고딕;
 }
 
@@ -73,8 +74,12 @@ void FloorsManager::nowIngame(GameObject*, EventParam) {
   if (ShopFloor) ShopFloor->SetActive(false);
 }
 
-bool FloorsManager::IsCompleted(const Floor* f) const { return std::find(nowCompleted.begin(), nowCompleted.end(), f) != nowCompleted.end(); }
-bool FloorsManager::IsCompleting(const Floor* f) const { return std::find(Completing.begin(), Completing.end(), f) != Completing.end(); }
+bool FloorsManager::IsCompleted(const Floor* f) const {
+  return std::find(nowCompleted.begin(), nowCompleted.end(), f) != nowCompleted.end();
+}
+bool FloorsManager::IsCompleting(const Floor* f) const {
+  return std::find(Completing.begin(), Completing.end(), f) != Completing.end();
+}
 
 void FloorsManager::NowCompleteBuild(Floor* f) {
   nowCompleted.push_back(f);

@@ -93,7 +93,9 @@ void ChickController::LookSetting(int type, int grade) {
   if (g >= 2 && gradeEffects[g - 2]) gradeEffects[g - 2]->SetActive(true);
   // An event chick skin dresses every chick in one of its outfits instead of the grade's look.
   const int set = AppliedChickSkin();
-  const std::string_view outfit = set == SkinManager::kHarvestSkin || set == SkinManager::kWinterSkin ? SkinManager::RandomEventOutfit(set) : std::string_view{};
+  const std::string_view outfit = set == SkinManager::kHarvestSkin || set == SkinManager::kWinterSkin
+                                      ? SkinManager::RandomEventOutfit(set)
+                                      : std::string_view{};
   SG->SetSkin(outfit.empty() ? SkeletonNames::kWalkSkinByGrade[g] : outfit);
   SG->SetToSetupPose();
   SG->Refresh();
@@ -102,7 +104,8 @@ void ChickController::LookSetting(int type, int grade) {
 
 void ChickController::Update() {
   if (stopMove) return;
-  const float dx = speed * (kScreenWidth / (floorSpeed > 0.01f ? floorSpeed : 0.01f)) * Time::deltaTime * typespeed * popupTempspeed;
+  const float dx =
+      speed * (kScreenWidth / (floorSpeed > 0.01f ? floorSpeed : 0.01f)) * Time::deltaTime * typespeed * popupTempspeed;
   gameObject->transform.localPosition.x += facingLeft() ? -dx : dx;
   if (nowFloornum == 999) {
     stopMove = true;

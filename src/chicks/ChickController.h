@@ -57,7 +57,6 @@ class ChickController : public Component {
   void PauseTime(GameObject* obj, EventParam param);
   void FestivalStart(GameObject* obj, EventParam param);
 
-
  private:
   Routine IdleRoutine();
   Routine PopupRoutine();

@@ -23,7 +23,8 @@ void ChickenPopup::OnEnable() {
   CC = gameObject->GetComponentInParent<ChickController>();
   if (FloorAutoPopupController* q = QueueOf(gameObject); q && q->TeacherShown()) q->c.push_back(this);
   timer_ = StartRoutine(DisappearTimer());
-  if (popupImg && nowPopupType >= 0 && nowPopupType < static_cast<int>(questionImgs.size())) popupImg->sprite = questionImgs[nowPopupType];
+  if (popupImg && nowPopupType >= 0 && nowPopupType < static_cast<int>(questionImgs.size()))
+    popupImg->sprite = questionImgs[nowPopupType];
   if (CC) CC->SetAni_idle();
   EventManager::TriggerEvent("PopupAppear", CC ? CC->gameObject : nullptr);
 }

@@ -236,7 +236,9 @@ void NewGraduationAlram::Setting(int g, int t) {
   type = t;
   const TotalTextManager* tm = TotalTextManager::THIS;
   const int i = g + t * 5;
-  auto pick = [&](const std::vector<std::string>& v) { return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : std::string(); };
+  auto pick = [&](const std::vector<std::string>& v) {
+    return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : std::string();
+  };
   if (tm) {
     SetText(nameText, pick(tm->chiken_namestrings));
     SetText(desText, pick(tm->chiken_desstrings));
@@ -255,7 +257,9 @@ void NewGraduationAlram::OnDisable() {
 
 // ---- AutoStartGarduateButton ----
 
-void AutoStartGarduateButton::OnEnable() { EventManager::StartListening("BuyBuff", this, &AutoStartGarduateButton::ImgSetting); }
+void AutoStartGarduateButton::OnEnable() {
+  EventManager::StartListening("BuyBuff", this, &AutoStartGarduateButton::ImgSetting);
+}
 
 void AutoStartGarduateButton::OnDisable() {
   EventManager::StopListening("BuyBuff", this, &AutoStartGarduateButton::ImgSetting);

@@ -44,7 +44,7 @@ class GraduationInfo : public Component {
   Text* totalFeather동문회 = nullptr;
   int nowShowFloor = 0;
   std::vector<GameObject*> floorGraduatinolist;
-  std::array<GameObject*, 3> Okbuttons{};  // reveal one, reveal all, close
+  std::array<GameObject*, 3> Okbuttons{};   // reveal one, reveal all, close
   std::array<SkeletonAnimation*, 2> SGs{};  // heart and feather effects
   GameObject* floorView = nullptr;          // the single-floor view
   float autoSeconds = 4;
@@ -76,7 +76,7 @@ class GraduationInfo_floor : public Component {
   std::array<Image*, 5> boxes{};
   std::vector<std::string> boximgs;  // by grade; [0] is also the hidden frame
   std::array<int, 5> templist{};
-  Prefab alarm;                      // the new-graduate notice
+  Prefab alarm;                        // the new-graduate notice
   GameObject* noticeParent = nullptr;  // the graduation panel root
   std::map<int, bool> tempMadeList;
 

@@ -50,7 +50,8 @@ void NoticePrefab(GameObject* root) {
   a->nameText = Label(Node(p, "Name", {0, -110}), "", {680, 70}, 42, kInk);
   a->nameText->style.bold = true;
   a->desText = Label(Node(p, "Description", {0, -200}), "", {680, 110}, 30, kInk);
-  MakeButton(p, "CloseButton", {0, -300}, {300, 90}, "button_green", UI::확인, [a] { a->DeleteThis(); }, 36);
+  MakeButton(
+      p, "CloseButton", {0, -300}, {300, 90}, "button_green", UI::확인, [a] { a->DeleteThis(); }, 36);
 }
 
 GameObject* BuildCard(GameObject* cards, GraduationInfo* info, GameObject* root, int i) {
@@ -95,9 +96,11 @@ void BuildFloorView(GameObject* panel, GraduationInfo* info) {
     info->chickens.push_back(Figure(slot, "Figure", {0, 0}, {150, 190}, "", false));
     info->chickenGrades.push_back(Label(Node(slot, "Grade", {0, -130}), "", {170, 50}, 30, kInk));
   }
-  Button* prev = MakeButton(v, "PrevButton", {-300, -300}, {200, 110}, "button_yellow", -1, [info] { info->BeforeButton(); });
+  Button* prev =
+      MakeButton(v, "PrevButton", {-300, -300}, {200, 110}, "button_yellow", -1, [info] { info->BeforeButton(); });
   Label(Node(prev->gameObject, "Label", {0, 2}), "<", {180, 100}, 60, kInk)->style.bold = true;
-  Button* next = MakeButton(v, "NextButton", {300, -300}, {200, 110}, "button_yellow", -1, [info] { info->NextButton(); });
+  Button* next =
+      MakeButton(v, "NextButton", {300, -300}, {200, 110}, "button_yellow", -1, [info] { info->NextButton(); });
   Label(Node(next->gameObject, "Label", {0, 2}), ">", {180, 100}, 60, kInk)->style.bold = true;
   IconButton(v, "BackButton", {420, 440}, 90, "icon_close", [v] { v->SetActive(false); });
 }
@@ -114,19 +117,30 @@ GameObject* BuildGraduationPanel(GameObject* panelsCanvas) {
 
   Pic(Node(p, "HeartIcon", {-380, 600}), "icon_heart", {70, 70});
   info->totalHeart = Label(Node(p, "TotalHeart", {-170, 600}), "", {320, 70}, 42, kInk, TextAlign::Left);
-  info->totlaHeart동문회 = Label(Node(p, "TotalHeartAlumni", {180, 600}), "", {320, 70}, 42, Color::Rgb(0x2f7d32), TextAlign::Left);
+  info->totlaHeart동문회 =
+      Label(Node(p, "TotalHeartAlumni", {180, 600}), "", {320, 70}, 42, Color::Rgb(0x2f7d32), TextAlign::Left);
   Pic(Node(p, "FeatherIcon", {-380, 510}), "icon_feather", {70, 70});
   info->totalFeather = Label(Node(p, "TotalFeather", {-170, 510}), "", {320, 70}, 42, kInk, TextAlign::Left);
-  info->totalFeather동문회 = Label(Node(p, "TotalFeatherAlumni", {180, 510}), "", {320, 70}, 42, Color::Rgb(0x2f7d32), TextAlign::Left);
+  info->totalFeather동문회 =
+      Label(Node(p, "TotalFeatherAlumni", {180, 510}), "", {320, 70}, 42, Color::Rgb(0x2f7d32), TextAlign::Left);
   info->SGs[0] = Figure(p, "HeartEffect", {-380, 600}, {96, 96}, kHeart, false);
   info->SGs[1] = Figure(p, "FeatherEffect", {-380, 510}, {96, 96}, kFeather, false);
 
   GameObject* cards = Node(p, "Cards", {0, 0});
   for (int i = 0; i < kGraduationCards; ++i) info->floorGraduatinolist.push_back(BuildCard(cards, info, root, i));
 
-  info->Okbuttons[0] = MakeButton(p, "ShowOneButton", {-240, -660}, {420, 120}, "button_yellow", UI::결과하나씩보기, [info] { info->OneOpen(); }, 38)->gameObject;
-  info->Okbuttons[1] = MakeButton(p, "ShowAllButton", {240, -660}, {420, 120}, "button_green", UI::결과전부보기, [info] { info->AllOpen(); }, 38)->gameObject;
-  info->Okbuttons[2] = MakeButton(p, "CloseButton", {0, -660}, {420, 120}, "button_green", UI::확인, [info] { info->Close(); }, 44)->gameObject;
+  info->Okbuttons[0] = MakeButton(
+                           p, "ShowOneButton", {-240, -660}, {420, 120}, "button_yellow", UI::결과하나씩보기,
+                           [info] { info->OneOpen(); }, 38)
+                           ->gameObject;
+  info->Okbuttons[1] = MakeButton(
+                           p, "ShowAllButton", {240, -660}, {420, 120}, "button_green", UI::결과전부보기,
+                           [info] { info->AllOpen(); }, 38)
+                           ->gameObject;
+  info->Okbuttons[2] =
+      MakeButton(
+          p, "CloseButton", {0, -660}, {420, 120}, "button_green", UI::확인, [info] { info->Close(); }, 44)
+          ->gameObject;
   info->Okbuttons[2]->SetActive(false);
 
   BuildFloorView(p, info);

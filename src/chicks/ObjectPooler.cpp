@@ -32,7 +32,8 @@ void ObjectPooler::OnEnable() {
 
 void ObjectPooler::CreatePool(int count, const Prefab& prefab, std::vector<GameObject*>& list) {
   if (!prefab) return;
-  for (int i = 0; i < count; ++i) list.push_back(scene()->Instantiate(prefab, gameObject, "Pooled" + std::to_string(list.size()), false));
+  for (int i = 0; i < count; ++i)
+    list.push_back(scene()->Instantiate(prefab, gameObject, "Pooled" + std::to_string(list.size()), false));
 }
 
 GameObject* ObjectPooler::Get(const Prefab& prefab, std::vector<GameObject*>& list, bool activate) {
@@ -52,7 +53,9 @@ GameObject* ObjectPooler::GetPooledChickenObj() { return Get(chickenObj, pooledC
 GameObject* ObjectPooler::GetPooledHeartObj() { return Get(heartObj, pooledHearts, true); }
 GameObject* ObjectPooler::GetPooledTouchObj() { return Get(touchObj, pooledTouchs, true); }
 GameObject* ObjectPooler::GetPooledTextObj() { return Get(resourceTextObj, pooledTexts, true); }
-GameObject* ObjectPooler::GetPooledAlumniBuff_TextObj() { return Get(alumnibuff_TextObj, pooledAlumnibuff_Texts, true); }
+GameObject* ObjectPooler::GetPooledAlumniBuff_TextObj() {
+  return Get(alumnibuff_TextObj, pooledAlumnibuff_Texts, true);
+}
 GameObject* ObjectPooler::GetPooledFchicksObj() { return Get(FestvalChickObj, pooledFchicks, true); }
 GameObject* ObjectPooler::GetPooledFeatherObj() { return Get(featherObj, pooledFeathers, true); }
 GameObject* ObjectPooler::GetPooledStarObj() { return Get(starObj, pooledStars, true); }

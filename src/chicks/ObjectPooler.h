@@ -16,11 +16,12 @@ class ObjectPooler : public Component {
  public:
   static inline ObjectPooler* THIS = nullptr;
 
-  Prefab chickenObj, heartObj, touchObj, resourceTextObj, alumnibuff_TextObj, FestvalChickObj, featherObj, starObj, songpyeonObj;
-  int initChickCount = 80, initHeartCount = 20, inittouchCount = 10, textCount = 20, alumni_textCount = 10, FchickCount = 20,
-      initFeatherCount = 20, initStarCount = 10, initsongpyeonCount = 10;
-  std::vector<GameObject*> pooledChickens, pooledHearts, pooledTouchs, pooledTexts, pooledAlumnibuff_Texts, pooledFchicks,
-      pooledFeathers, pooledStars, pooledsongpyeons;
+  Prefab chickenObj, heartObj, touchObj, resourceTextObj, alumnibuff_TextObj, FestvalChickObj, featherObj, starObj,
+      songpyeonObj;
+  int initChickCount = 80, initHeartCount = 20, inittouchCount = 10, textCount = 20, alumni_textCount = 10,
+      FchickCount = 20, initFeatherCount = 20, initStarCount = 10, initsongpyeonCount = 10;
+  std::vector<GameObject*> pooledChickens, pooledHearts, pooledTouchs, pooledTexts, pooledAlumnibuff_Texts,
+      pooledFchicks, pooledFeathers, pooledStars, pooledsongpyeons;
 
   void Awake() override;
   void OnEnable() override;

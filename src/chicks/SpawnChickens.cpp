@@ -77,7 +77,8 @@ void SpawnChickens::SpawnableGUIUpdate(GameObject*, EventParam) {
 Routine SpawnChickens::CounterNextFrame() {
   co_await NextFrame{};
   const int n = FinishedClasses();
-  if (spawnableCount) spawnableCount->text = std::to_string(n * PerClass() - nowTotalspawnNum) + "/" + std::to_string(n * 5);
+  if (spawnableCount)
+    spawnableCount->text = std::to_string(n * PerClass() - nowTotalspawnNum) + "/" + std::to_string(n * 5);
 }
 
 Routine SpawnChickens::AutoTap() {
@@ -123,7 +124,9 @@ void SpawnChickens::SpawnButton() {
     }
     if (animator) animator->SetTrigger("shake");
     tapcount += 1;
-    if (spawnTapBar) spawnTapBar->fillAmount = respawnTapcount > 0 ? static_cast<float>(tapcount) / static_cast<float>(respawnTapcount) : 1;
+    if (spawnTapBar)
+      spawnTapBar->fillAmount =
+          respawnTapcount > 0 ? static_cast<float>(tapcount) / static_cast<float>(respawnTapcount) : 1;
     return;
   }
   if (eggImg) eggImg->gameObject->SetActive(false);

@@ -27,7 +27,8 @@ struct TextAsset {
 class CsvTable {
  public:
   CsvTable() = default;
-  CsvTable(std::string name, std::vector<std::vector<std::string>> rows) : name_(std::move(name)), rows_(std::move(rows)) {}
+  CsvTable(std::string name, std::vector<std::vector<std::string>> rows)
+      : name_(std::move(name)), rows_(std::move(rows)) {}
   static CsvTable Parse(std::string_view text, std::string name = "table");
   static CsvTable Parse(const TextAsset& asset) { return Parse(asset.text, asset.name); }
 

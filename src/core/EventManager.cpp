@@ -38,7 +38,8 @@ void EventManager::StartListening(std::string_view eventName, const Listener& li
     return;
   }
   auto it = instance->eventDictionary.find(eventName);
-  if (it == instance->eventDictionary.end()) it = instance->eventDictionary.emplace(std::string(eventName), MyEvent{}).first;
+  if (it == instance->eventDictionary.end())
+    it = instance->eventDictionary.emplace(std::string(eventName), MyEvent{}).first;
   it->second.AddListener(listener);
 }
 

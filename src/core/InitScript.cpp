@@ -65,7 +65,7 @@ void InitScript::LoadClassLists() {
 
   // A corrupt list reads as empty; the others still hold their classes. Pad the
   // short lists with a new class's values so nothing indexes past a list.
-  std::vector<int>* lists[] = {&cm->floorType,        &cm->floorlv,          &cm->floorSpeedlv,
+  std::vector<int>* lists[] = {&cm->floorType,        &cm->floorlv,           &cm->floorSpeedlv,
                                &cm->floorFurniturelv, &cm->floorNowTeacherlv, &cm->floorTotalTeacherlv};
   size_t longest = 0;
   for (auto* l : lists) longest = std::max(longest, l->size());

@@ -5,20 +5,20 @@
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementManagerV.h"
 #include "alumni/AlumniManager.h"
+#include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
 #include "core/InitScript.h"
-#include "building/ClassManager.h"
 #include "platform/Analytics.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/services/Vibration.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/ui/Widgets.h"
 #include "title/TutorialManager.h"
 #include "ui/SettingManager.h"
-#include "platform/services/Vibration.h"
 
 namespace {
 std::string Truncated(float v) { return std::to_string(static_cast<long long>(v)); }
@@ -70,7 +70,8 @@ void MainGameManager::GameStartButton() {
   if (!InitScript::THIS || InitScript::THIS->totalclass <= 0) return;
   EventManager::TriggerEvent("GameStart");
   FloorsManager* fm = floorsManager;
-  if (fm && InitScript::THIS->totalclass < fm->maxFloorNum && fm->readytobuild) fm->readytobuild->gameObject->SetActive(false);
+  if (fm && InitScript::THIS->totalclass < fm->maxFloorNum && fm->readytobuild)
+    fm->readytobuild->gameObject->SetActive(false);
   if (spawnerButton) spawnerButton->interactable = true;
   if (ingButton[0]) ingButton[0]->SetActive(true);
   nowInGame = true;
@@ -84,7 +85,8 @@ void MainGameManager::CountNowGraduate(ChickController* cc) {
   if (std::find(nowgraduated.begin(), nowgraduated.end(), cc) != nowgraduated.end()) return;
   nowgraduated.push_back(cc);
   const size_t working = floorsManager ? floorsManager->nowCompleted.size() : 0;
-  if (nowgraduated.size() >= working * static_cast<size_t>(std::max(0, totalSpawnablebyClass))) EventManager::TriggerEvent("AllGraduated");
+  if (nowgraduated.size() >= working * static_cast<size_t>(std::max(0, totalSpawnablebyClass)))
+    EventManager::TriggerEvent("AllGraduated");
 }
 
 void MainGameManager::EndGameButtonActive(GameObject*, EventParam) {
@@ -233,7 +235,7 @@ std::optional<MainGameManager::Look> MainGameManager::LookOf(int type, int grade
   if (type < 0 || type >= 16) return std::nullopt;
   // The kind table lives with the figures; the data sets are this manager's scene values.
   const auto look = SkeletonNames::KindLookOf(type, grade);
-  const std::string set = look.dataSet == SkeletonNames::kCerberus ? 켈베로스asset
+  const std::string set = look.dataSet == SkeletonNames::kCerberus  ? 켈베로스asset
                           : look.dataSet == SkeletonNames::kSunfish ? 개복치asset
                           : look.dataSet == SkeletonNames::kCrab    ? 꽃게asset
                           : look.dataSet == SkeletonNames::kZeus    ? 제우스asset

@@ -5,7 +5,8 @@
 
 namespace {
 void LogShort(const CsvTable& t, size_t firstMissingRow) {
-  Log::Error("Table " + t.name() + " is short: no row " + std::to_string(firstMissingRow) + " (or a cell in it); those texts stay empty");
+  Log::Error("Table " + t.name() + " is short: no row " + std::to_string(firstMissingRow) +
+             " (or a cell in it); those texts stay empty");
 }
 }  // namespace
 
@@ -30,8 +31,8 @@ void TotalTextManager::FillFixed(const CsvTable& t, std::vector<std::string>& a,
   }
 }
 
-void TotalTextManager::FillFixedPair(const CsvTable& t, std::vector<std::string>& names, std::vector<std::string>& descs,
-                                     int column) {
+void TotalTextManager::FillFixedPair(const CsvTable& t, std::vector<std::string>& names,
+                                     std::vector<std::string>& descs, int column) {
   bool reported = false;
   const size_t n = std::max(names.size(), descs.size());
   for (size_t k = 0; k < n; ++k) {

@@ -21,11 +21,21 @@ std::string JsonEscape(std::string_view s) {
   for (const char ch : s) {
     const unsigned char c = static_cast<unsigned char>(ch);
     switch (ch) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];
@@ -42,7 +52,8 @@ std::string JsonEscape(std::string_view s) {
 void JsonLinesAnalytics::LogEvent(std::string_view name, std::string_view parameter, int value) {
   const DateTime now = Clock::current().UtcNow();
   char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02dT%02d:%02d:%02dZ", now.year, now.month, now.day, now.hour, now.minute, now.second);
+  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02dT%02d:%02d:%02dZ", now.year, now.month, now.day, now.hour,
+                now.minute, now.second);
   const std::string line = "{\"time\":\"" + std::string(stamp) + "\",\"event\":\"" + JsonEscape(name) + "\",\"" +
                            JsonEscape(parameter) + "\":" + std::to_string(value) + "}\n";
   FILE* f = std::fopen(path_.c_str(), "a");

@@ -26,9 +26,13 @@ bool Valid(const DateTime& d) {
 }
 }  // namespace
 
-int DateTime::DayOfYear() const { return static_cast<int>(DaysFromCivil(year, month, day) - DaysFromCivil(year, 1, 1)) + 1; }
+int DateTime::DayOfYear() const {
+  return static_cast<int>(DaysFromCivil(year, month, day) - DaysFromCivil(year, 1, 1)) + 1;
+}
 
-int64_t DateTime::ToSeconds() const { return DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second; }
+int64_t DateTime::ToSeconds() const {
+  return DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
+}
 
 DateTime DateTime::FromSeconds(int64_t s) {
   int64_t days = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
@@ -54,8 +58,8 @@ std::string DateTime::Format(Language l) const {
   switch (l) {
     case Language::Korean: {
       const int h12 = hour % 12 == 0 ? 12 : hour % 12;
-      std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %s %d:%02d:%02d", year, month, day, hour < 12 ? "오전" : "오후", h12,
-                    minute, second);
+      std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %s %d:%02d:%02d", year, month, day, hour < 12 ? "오전" : "오후",
+                    h12, minute, second);
       break;
     }
     case Language::Japanese:
@@ -63,7 +67,8 @@ std::string DateTime::Format(Language l) const {
       break;
     default: {
       const int h12 = hour % 12 == 0 ? 12 : hour % 12;
-      std::snprintf(buf, sizeof buf, "%d/%d/%04d %d:%02d:%02d %s", month, day, year, h12, minute, second, hour < 12 ? "AM" : "PM");
+      std::snprintf(buf, sizeof buf, "%d/%d/%04d %d:%02d:%02d %s", month, day, year, h12, minute, second,
+                    hour < 12 ? "AM" : "PM");
       break;
     }
   }
@@ -76,7 +81,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   char ampm[16] = {};
   int n = 0;
   // Korean: 2026-12-22 오후 10:37:29
-  if (std::sscanf(s.c_str(), "%d-%d-%d %15s %d:%d:%d%n", &d.year, &d.month, &d.day, ampm, &d.hour, &d.minute, &d.second, &n) == 7 &&
+  if (std::sscanf(s.c_str(), "%d-%d-%d %15s %d:%d:%d%n", &d.year, &d.month, &d.day, ampm, &d.hour, &d.minute, &d.second,
+                  &n) == 7 &&
       n == static_cast<int>(s.size())) {
     const std::string a(ampm);
     if (a != "오전" && a != "오후") return std::nullopt;
@@ -86,13 +92,15 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   }
   // Japanese: 2026/12/22 22:37:29
   n = 0;
-  if (std::sscanf(s.c_str(), "%d/%d/%d %d:%d:%d%n", &d.year, &d.month, &d.day, &d.hour, &d.minute, &d.second, &n) == 6 &&
+  if (std::sscanf(s.c_str(), "%d/%d/%d %d:%d:%d%n", &d.year, &d.month, &d.day, &d.hour, &d.minute, &d.second, &n) ==
+          6 &&
       n == static_cast<int>(s.size()) && d.year > 31) {
     return Valid(d) ? std::optional(d) : std::nullopt;
   }
   // English: 12/22/2026 10:37:29 PM
   n = 0;
-  if (std::sscanf(s.c_str(), "%d/%d/%d %d:%d:%d %2s%n", &d.month, &d.day, &d.year, &d.hour, &d.minute, &d.second, ampm, &n) == 7 &&
+  if (std::sscanf(s.c_str(), "%d/%d/%d %d:%d:%d %2s%n", &d.month, &d.day, &d.year, &d.hour, &d.minute, &d.second, ampm,
+                  &n) == 7 &&
       n == static_cast<int>(s.size())) {
     const std::string a(ampm);
     if ((a != "AM" && a != "PM") || d.hour < 1 || d.hour > 12) return std::nullopt;

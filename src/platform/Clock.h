@@ -12,7 +12,7 @@
 
 struct DateTime {
   int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
-  int DayOfYear() const;  // 1..366
+  int DayOfYear() const;      // 1..366
   int64_t ToSeconds() const;  // seconds since 1970-01-01 00:00:00 of the same zone
   static DateTime FromSeconds(int64_t s);
   DateTime AddSeconds(int64_t s) const { return FromSeconds(ToSeconds() + s); }
@@ -39,7 +39,8 @@ class SystemClock final : public Clock {
 // Tests: a clock that moves only when told.
 class FakeClock final : public Clock {
  public:
-  explicit FakeClock(DateTime local = {2026, 1, 1, 9, 0, 0}, int utcOffsetMinutes = 0) : local_(local), offset_(utcOffsetMinutes) {}
+  explicit FakeClock(DateTime local = {2026, 1, 1, 9, 0, 0}, int utcOffsetMinutes = 0)
+      : local_(local), offset_(utcOffsetMinutes) {}
   DateTime Now() const override { return local_; }
   DateTime UtcNow() const override { return local_.AddSeconds(-int64_t(offset_) * 60); }
   void Set(DateTime local) { local_ = local; }

@@ -58,7 +58,7 @@ class Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;        // OnEnable ran and OnDisable has not
-  bool destroyed_ = false;   // OnDestroy ran or is queued
-  int updateSlot_ = -1;      // index in the scene's update list while live
+  bool live_ = false;       // OnEnable ran and OnDisable has not
+  bool destroyed_ = false;  // OnDestroy ran or is queued
+  int updateSlot_ = -1;     // index in the scene's update list while live
 };

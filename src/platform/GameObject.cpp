@@ -140,7 +140,8 @@ void GameObject::SetPosition(Vec3 world) {
   }
   const Vec3 pp = parent_->position();
   const Vec3 ps = parent_->lossyScale();
-  transform.localPosition = {ps.x != 0 ? (world.x - pp.x) / ps.x : 0, ps.y != 0 ? (world.y - pp.y) / ps.y : 0, world.z - pp.z};
+  transform.localPosition = {ps.x != 0 ? (world.x - pp.x) / ps.x : 0, ps.y != 0 ? (world.y - pp.y) / ps.y : 0,
+                             world.z - pp.z};
 }
 
 Vec3 GameObject::lossyScale() const {

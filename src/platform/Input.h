@@ -11,5 +11,8 @@ struct Input {
   static inline bool pointerHeld = false;
   static inline Vec2 pointerPosition;
   static inline float wheel = 0;
-  static void BeginFrame() { backKeyDown = pointerDown = pointerUp = false; wheel = 0; }
+  static void BeginFrame() {
+    backKeyDown = pointerDown = pointerUp = false;
+    wheel = 0;
+  }
 };

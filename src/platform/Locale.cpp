@@ -30,8 +30,11 @@ Language Locale::FromEnvironment() {
 
 const char* Locale::Code(Language l) {
   switch (l) {
-    case Language::Korean: return "ko";
-    case Language::Japanese: return "ja";
-    default: return "en";
+    case Language::Korean:
+      return "ko";
+    case Language::Japanese:
+      return "ja";
+    default:
+      return "en";
   }
 }

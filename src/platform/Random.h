@@ -7,7 +7,7 @@
 class Random {
  public:
   static void InitState(uint64_t seed);
-  static int Range(int minInclusive, int maxExclusive);       // returns min when max <= min
+  static int Range(int minInclusive, int maxExclusive);        // returns min when max <= min
   static float Range(float minInclusive, float maxInclusive);  // both ends reachable
   static float Value();                                        // 0..1 inclusive
   static uint64_t NextBits();

@@ -151,11 +151,20 @@ void RoutineScheduler::ResumeFramePhase() {
     if (w.frame >= Time::frameCount) continue;
     bool ready = false;
     switch (w.kind) {
-      case WaitKind::Seconds: ready = Time::time >= w.deadline; break;
-      case WaitKind::Realtime: ready = Time::unscaledTime >= w.deadline; break;
-      case WaitKind::NextFrame: ready = true; break;
-      case WaitKind::Until: ready = (*w.predicate)(); break;
-      default: break;
+      case WaitKind::Seconds:
+        ready = Time::time >= w.deadline;
+        break;
+      case WaitKind::Realtime:
+        ready = Time::unscaledTime >= w.deadline;
+        break;
+      case WaitKind::NextFrame:
+        ready = true;
+        break;
+      case WaitKind::Until:
+        ready = (*w.predicate)();
+        break;
+      default:
+        break;
     }
     if (ready) due.push_back(e.id);
   }

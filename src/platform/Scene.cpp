@@ -71,7 +71,8 @@ void Scene::Destroy(GameObject* obj) {
 }
 
 void Scene::Destroy(Component* c) {
-  if (c && c->gameObject && !c->destroyed_ && !GoesWithAnAncestor(c->gameObject)) c->gameObject->scene_->QueueDestroy(c);
+  if (c && c->gameObject && !c->destroyed_ && !GoesWithAnAncestor(c->gameObject))
+    c->gameObject->scene_->QueueDestroy(c);
 }
 
 // Marked before OnDisable runs, so an OnDisable that destroys its own object
@@ -122,7 +123,8 @@ void Scene::Register(Component* c) {
 }
 
 void Scene::Unregister(Component* c) {
-  if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(updateList_.size()) && updateList_[c->updateSlot_] == c) {
+  if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(updateList_.size()) &&
+      updateList_[c->updateSlot_] == c) {
     updateList_[c->updateSlot_] = nullptr;
     ++holes_;
   }

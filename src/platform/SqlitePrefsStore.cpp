@@ -115,14 +115,16 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::OpenOrFallBack(const std::string& 
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) LoadRows(db, *memory, nullptr);
   if (db) sqlite3_close(db);
-  Log::Error("Save file " + path + " cannot be used (" + error + "); playing on from memory, progress will not be kept");
+  Log::Error("Save file " + path + " cannot be used (" + error +
+             "); playing on from memory, progress will not be kept");
   return memory;
 }
 
 void SqlitePrefsStore::ReportWriteFailure() {
   if (reportedFailure_) return;
   reportedFailure_ = true;
-  Log::Error("Could not write the save file " + path_ + " (" + sqlite3_errmsg(db_) + "); changes are kept in memory only");
+  Log::Error("Could not write the save file " + path_ + " (" + sqlite3_errmsg(db_) +
+             "); changes are kept in memory only");
 }
 
 bool SqlitePrefsStore::Upsert(std::string_view key, const MemoryPrefsStore::Value& v) {

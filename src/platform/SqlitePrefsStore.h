@@ -32,7 +32,9 @@ class SqlitePrefsStore : public PrefsStore {
   bool SetFloat(std::string_view key, float value) override;
   bool SetString(std::string_view key, std::string_view value) override;
   int GetInt(std::string_view key, int defaultValue = 0) const override { return cache_.GetInt(key, defaultValue); }
-  float GetFloat(std::string_view key, float defaultValue = 0) const override { return cache_.GetFloat(key, defaultValue); }
+  float GetFloat(std::string_view key, float defaultValue = 0) const override {
+    return cache_.GetFloat(key, defaultValue);
+  }
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const override {
     return cache_.GetString(key, defaultValue);
   }

@@ -71,7 +71,9 @@ void GoldCollect::Heart_FeatherCollectTrigger() {
   ChickController* cc = gameObject->GetComponentInParent<ChickController>();
   if (!cc || !InitScript::THIS) return;
   const int g = cc->thisGrade, t = cc->thisType;
-  const float base = (g >= 0 && g < ClassManager::kGrades && t >= 0 && t < ClassManager::kTypes) ? ClassManager::class_grade_feather[g][t] : 0;
+  const float base = (g >= 0 && g < ClassManager::kGrades && t >= 0 && t < ClassManager::kTypes)
+                         ? ClassManager::class_grade_feather[g][t]
+                         : 0;
   GameObject* effect = Pool() ? (g >= 4 ? Pool()->GetPooledFeatherObj() : Pool()->GetPooledHeartObj()) : nullptr;
   if (effect) {
     GameObject* holder = gameObject->parent() ? gameObject->parent()->parent() : nullptr;

@@ -42,7 +42,8 @@ void BuildGalleryScene(Scene& scene, const GameConfig& config) {
   for (int k = 0; k < kColumns * kRows; ++k) {
     const int row = k / kColumns, col = k % kColumns;
     GameObject* cell = canvas->AddChild("Kind" + std::to_string(k));
-    cell->transform.localPosition = {cellW * (static_cast<float>(col) + 0.5f), 1920 - cellH * (static_cast<float>(row) + 0.5f), 0};
+    cell->transform.localPosition = {cellW * (static_cast<float>(col) + 0.5f),
+                                     1920 - cellH * (static_cast<float>(row) + 0.5f), 0};
     auto* plate = cell->AddComponent<Image>();
     plate->size = {cellW - 8, cellH - 8};
     plate->cornerRadius = 18;

@@ -47,8 +47,8 @@ Text* UiLabel(GameObject* obj, int n, Vec2 size, float fontSize, Color color, Te
   return t;
 }
 
-Button* MakeButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite, int uiText,
-                   std::function<void()> onClick, float fontSize) {
+Button* MakeButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite,
+                   int uiText, std::function<void()> onClick, float fontSize) {
   GameObject* o = Node(parent, name, pos);
   Pic(o, sprite, size);
   auto* b = o->AddComponent<Button>();

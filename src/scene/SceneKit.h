@@ -17,8 +17,8 @@ Text* Label(GameObject* obj, const std::string& text, Vec2 size, float fontSize,
 Text* UiLabel(GameObject* obj, int n, Vec2 size, float fontSize, Color color = Color::Rgb(0x4a3220),
               TextAlign align = TextAlign::Center);
 // A button object: picture + Button (+ centred label child "Label" with UI text uiText, -1 for none).
-Button* MakeButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite, int uiText,
-                   std::function<void()> onClick, float fontSize = 40);
+Button* MakeButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite,
+                   int uiText, std::function<void()> onClick, float fontSize = 40);
 // A picture-only round button with an icon child.
 Button* IconButton(GameObject* parent, const std::string& name, Vec2 pos, float diameter, const std::string& icon,
                    std::function<void()> onClick);

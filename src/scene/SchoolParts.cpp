@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/StateDump.h"
+#include "building/ClassManager.h"
+#include "building/ClassPanels.h"
 #include "building/Floor.h"
 #include "core/EventManager.h"
 #include "core/MainGameManager.h"
-#include "building/ClassManager.h"
-#include "building/ClassPanels.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/render/Graphic.h"
@@ -44,7 +44,6 @@ Routine AutoHide::HideLater() {
   gameObject->SetActive(false);
 }
 
-
 void SpawnerRestart::OnEnable() { EventManager::StartListening("GameStart", this, &SpawnerRestart::Restart); }
 void SpawnerRestart::OnDisable() { EventManager::StopListening("GameStart", this, &SpawnerRestart::Restart); }
 
@@ -77,7 +76,8 @@ void TeacherPanel::Refresh(GameObject*, EventParam) {
   if (title) title->text = tm->ReturnUIstring(UI::담임);
   for (int k = 1; k <= 4; ++k) {
     const int kind = t * 5 + k;
-    if (names[k - 1]) names[k - 1]->text = kind < static_cast<int>(tm->chiken_namestrings.size()) ? tm->chiken_namestrings[kind] : "";
+    if (names[k - 1])
+      names[k - 1]->text = kind < static_cast<int>(tm->chiken_namestrings.size()) ? tm->chiken_namestrings[kind] : "";
     Button* b = buttons[k - 1];
     Text* a = actions[k - 1];
     const bool hired = cm->floorTotalTeacherlv[f] >= k;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
 #include "core/EventManager.h"
+#include "platform/Component.h"
 #include "platform/Routine.h"
 
 class Floor;

@@ -12,22 +12,22 @@
 #include "chicks/ChickController.h"
 #include "chicks/ChickenPopup.h"
 #include "chicks/GraduationPanelBuilder.h"
-#include "rewards/GoldCollect.h"
-#include "platform/ui/ParticleEffect.h"
-#include "scene/art/InkShapes.h"
 #include "chicks/ObjectPooler.h"
 #include "chicks/SpawnChickens.h"
 #include "chicks/Teleport_end.h"
-#include "platform/ui/Animator.h"
 #include "core/InitScript.h"
 #include "core/MainGameManager.h"
 #include "core/TotalTextManager.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/render/Graphic.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/ParticleEffect.h"
+#include "rewards/GoldCollect.h"
 #include "scene/SceneKit.h"
 #include "scene/SchoolParts.h"
 #include "scene/StartupScene.h"
+#include "scene/art/InkShapes.h"
 #include "scene/art/SchoolArt.h"
 #include "skins/SkinManager.h"
 #include "skins/SkinPanelBuilder.h"
@@ -43,7 +43,6 @@ constexpr float kStoreyH = 520;
 constexpr float kGroundH = 600;
 constexpr int kMaxFloors = 15;
 
-
 struct Built {
   SpawnChickens* spawner;
   MainGameManager* game;
@@ -54,7 +53,8 @@ struct Built {
   GameObject* panels;
 };
 
-GameObject* Collider(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& tag, bool active) {
+GameObject* Collider(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& tag,
+                     bool active) {
   GameObject* o = Node(parent, name, pos, active);
   o->tag = tag;
   o->AddComponent<BoxCollider2D>()->size = size;
@@ -96,13 +96,18 @@ Floor* BuildStorey(GameObject* building, int n, std::vector<GameObject*>& floorO
   floor->complete->style.outline = 4;
   floor->complete_remain = Label(Node(s, "CompleteRemain", {540, 220}, false), "", {800, 60}, 40, Color::Rgb(0x6b4a2a));
   floor->complete_remain->style.outline = 3;
-  floor->manageButton = MakeButton(s, "ManageButton", {960, 470}, {190, 76}, "button_yellow", UI::관리,
-                                   [floor] { floor->ManageClassButton(); }, 34)->gameObject;
+  floor->manageButton = MakeButton(
+                            s, "ManageButton", {960, 470}, {190, 76}, "button_yellow", UI::관리,
+                            [floor] { floor->ManageClassButton(); }, 34)
+                            ->gameObject;
   floor->manageButton->SetActive(false);
-  floor->instantbutton = MakeButton(s, "InstantButton", {900, 380}, {300, 76}, "button_green", UI::공사즉시완료,
-                                    [floor] { floor->InstantBuildComplete(); }, 30)->gameObject;
+  floor->instantbutton = MakeButton(
+                             s, "InstantButton", {900, 380}, {300, 76}, "button_green", UI::공사즉시완료,
+                             [floor] { floor->InstantBuildComplete(); }, 30)
+                             ->gameObject;
   floor->instantbutton->SetActive(false);
-  floor->plusButton = IconButton(s, "PlusButton", {540, 250}, 170, "icon_plus", [floor] { floor->AddFloorButton(); })->gameObject;
+  floor->plusButton =
+      IconButton(s, "PlusButton", {540, 250}, 170, "icon_plus", [floor] { floor->AddFloorButton(); })->gameObject;
   floor->alarm = Node(s, "Alarm", {1040, 500}, false);
   Pic(floor->alarm, "badge_alarm", {56, 56});
   floor->newAddalarm = Node(s, "NewAddAlarm", {615, 320}, false);
@@ -228,7 +233,9 @@ void RegisterPopupArt() {
     return [=](Painter& p, Rect r) {
       const float s = std::min(r.w, r.h);
       const Vec2 c = r.center();
-      ink::Shape(p, {{c.x - s * 0.12f, c.y - s * 0.28f}, {c.x + s * 0.05f, c.y - s * 0.28f}, {c.x - s * 0.2f, c.y - s * 0.5f}}, fill, 3);
+      ink::Shape(
+          p, {{c.x - s * 0.12f, c.y - s * 0.28f}, {c.x + s * 0.05f, c.y - s * 0.28f}, {c.x - s * 0.2f, c.y - s * 0.5f}},
+          fill, 3);
       ink::Disc(p, {c.x, c.y + s * 0.05f}, s * 0.42f, fill, 4);
       TextStyle t;
       t.size = s * 0.5f;
@@ -308,11 +315,14 @@ void BuildHud(Scene& scene, Built& b) {
   auto* settings = hud->AddComponent<SettingManager>();
   IconButton(hud, "SettingsButton", {1010, 1862}, 96, "icon_settings", [settings] { settings->SettingPanelON(); });
 
-  Button* start = MakeButton(hud, "StartButton", {540, 130}, {380, 124}, "button_green", UI::학기시작, [g] { g->GameStartButton(); }, 46);
-  Button* end = MakeButton(hud, "EndButton", {540, 130}, {380, 124}, "button_red", UI::학기졸업, [g] { g->GameEndButton(); }, 46);
+  Button* start = MakeButton(
+      hud, "StartButton", {540, 130}, {380, 124}, "button_green", UI::학기시작, [g] { g->GameStartButton(); }, 46);
+  Button* end = MakeButton(
+      hud, "EndButton", {540, 130}, {380, 124}, "button_red", UI::학기졸업, [g] { g->GameEndButton(); }, 46);
   end->gameObject->SetActive(false);
   g->endButton = end->gameObject;
-  Button* speed = MakeButton(hud, "SpeedUpButton", {540, 130}, {300, 124}, "button_blue", -1, [g] { g->GameIngButton(); });
+  Button* speed =
+      MakeButton(hud, "SpeedUpButton", {540, 130}, {300, 124}, "button_blue", -1, [g] { g->GameIngButton(); });
   Pic(Node(speed->gameObject, "Icon", {0, 0}), "icon_fast", {96, 80});
   speed->gameObject->SetActive(false);
   g->ingButton[0] = speed->gameObject;
@@ -351,7 +361,8 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   // The school's decorations and the snack shop's chicks wear the applied skins.
   AddSchoolDecoration(skins, scene.Find("World/School/Ground"), "SkinDeco", {540, 560}, {1000, 120});
   for (int i = 0; i < 3; ++i)
-    AddStoreChick(skins, scene.Find("World/School/ShopFloor"), "StoreChick" + std::to_string(i), {300.0f + 240 * i, 110}, {120, 120});
+    AddStoreChick(skins, scene.Find("World/School/ShopFloor"), "StoreChick" + std::to_string(i),
+                  {300.0f + 240 * i, 110}, {120, 120});
   ClassManager* cm = b.classes;
   const Color ink = Color::Rgb(0x4a3220);
 
@@ -368,20 +379,24 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
     Image** button;
     Text** text;
   };
-  Row list[4] = {{"Sound", UI::효과음, "icon_sound", &SettingPanel::SoundControllor, &rows->soundButton, &rows->soundText},
-                 {"Music", UI::음악, "icon_music", &SettingPanel::MusicControllor, &rows->musicButton, &rows->musicText},
-                 {"Vibration", UI::진동, "icon_vibration", &SettingPanel::VibController, &rows->VibButton, &rows->VibText},
-                 {"Push", UI::푸시알림, "icon_bell", &SettingPanel::PushController, &rows->PushButton, &rows->PushText}};
+  Row list[4] = {
+      {"Sound", UI::효과음, "icon_sound", &SettingPanel::SoundControllor, &rows->soundButton, &rows->soundText},
+      {"Music", UI::음악, "icon_music", &SettingPanel::MusicControllor, &rows->musicButton, &rows->musicText},
+      {"Vibration", UI::진동, "icon_vibration", &SettingPanel::VibController, &rows->VibButton, &rows->VibText},
+      {"Push", UI::푸시알림, "icon_bell", &SettingPanel::PushController, &rows->PushButton, &rows->PushText}};
   for (int i = 0; i < 4; ++i) {
     const float y = 300 - 170.0f * i;
     Pic(Node(spPanel, std::string(list[i].name) + "Icon", {-320, y}), list[i].icon, {80, 80});
-    UiLabel(Node(spPanel, std::string(list[i].name) + "Label", {-100, y}), list[i].label, {320, 70}, 42, ink, TextAlign::Left);
+    UiLabel(Node(spPanel, std::string(list[i].name) + "Label", {-100, y}), list[i].label, {320, 70}, 42, ink,
+            TextAlign::Left);
     auto op = list[i].op;
-    Button* tb = MakeButton(spPanel, std::string(list[i].name) + "Toggle", {240, y}, {220, 96}, "button_green", -1, [rows, op] { (rows->*op)(); });
+    Button* tb = MakeButton(spPanel, std::string(list[i].name) + "Toggle", {240, y}, {220, 96}, "button_green", -1,
+                            [rows, op] { (rows->*op)(); });
     *list[i].button = tb->gameObject->GetComponent<Image>();
     *list[i].text = Label(Node(tb->gameObject, "State", {0, 2}), "ON", {200, 80}, 40, ink);
   }
-  MakeButton(spPanel, "QuitButton", {0, -400}, {360, 100}, "button_red", UI::게임종료, [rows] { rows->Quit(); }, 40);
+  MakeButton(
+      spPanel, "QuitButton", {0, -400}, {360, 100}, "button_red", UI::게임종료, [rows] { rows->Quit(); }, 40);
   IconButton(spPanel, "CloseButton", {390, 510}, 90, "icon_close", [sp] { sp->SetActive(false); });
   router->SettingPanel = sp;
 
@@ -401,7 +416,8 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   }
   UiLabel(Node(ncp, "Description", {0, -110}), UI::확장설명, {760, 160}, 34, ink);
   open->totalChickens = Label(Node(ncp, "Period", {0, -230}), "", {700, 60}, 38, ink);
-  Button* confirm = MakeButton(ncp, "ConfirmButton", {0, -390}, {420, 120}, "button_green", -1, [cm] { cm->AddClass(); });
+  Button* confirm =
+      MakeButton(ncp, "ConfirmButton", {0, -390}, {420, 120}, "button_green", -1, [cm] { cm->AddClass(); });
   Pic(Node(confirm->gameObject, "HeartIcon", {-120, 0}), "icon_heart", {60, 60});
   open->cost = Label(Node(confirm->gameObject, "Cost", {30, 2}), "", {260, 80}, 44, ink);
   IconButton(ncp, "CloseButton", {410, 560}, 90, "icon_close", [nc] { nc->SetActive(false); });
@@ -414,11 +430,14 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   block->nowclassName = Label(Node(mgp, "ClassName", {0, 320}), "", {700, 80}, 52, ink);
   block->nowclassName->style.bold = true;
   GameObject* lvPanel = Modal(canvas, "ClassLVPanel", {900, 1400});
-  Button* toLevel = MakeButton(mgp, "LevelUpButton", {0, 120}, {520, 120}, "button_green", UI::교실레벨업, [lvPanel] { lvPanel->SetActive(true); }, 42);
+  Button* toLevel = MakeButton(
+      mgp, "LevelUpButton", {0, 120}, {520, 120}, "button_green", UI::교실레벨업,
+      [lvPanel] { lvPanel->SetActive(true); }, 42);
   block->classal = Node(toLevel->gameObject, "Badge", {240, 50}, false);
   Pic(block->classal, "badge_alarm", {56, 56});
   GameObject* tp = Modal(canvas, "TeacherManagePanel", {860, 1000});
-  block->teacherbutton = MakeButton(mgp, "TeacherButton", {0, -60}, {520, 120}, "button_blue", UI::담임고용, [tp] { tp->SetActive(true); }, 42);
+  block->teacherbutton = MakeButton(
+      mgp, "TeacherButton", {0, -60}, {520, 120}, "button_blue", UI::담임고용, [tp] { tp->SetActive(true); }, 42);
   block->teacheral = Node(block->teacherbutton->gameObject, "Badge", {240, 50}, false);
   Pic(block->teacheral, "badge_alarm", {56, 56});
   block->textObj = Node(mgp, "TeacherHint", {0, -200}, false);
@@ -430,9 +449,11 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   teachers->title = Label(Node(tpp, "Title", {0, 420}), "", {700, 80}, 52, ink);
   for (int k = 1; k <= 4; ++k) {
     const float y = 250 - 170.0f * static_cast<float>(k - 1);
-    teachers->names[k - 1] = Label(Node(tpp, "Teacher" + std::to_string(k) + "Name", {-170, y}), "", {420, 70}, 36, ink, TextAlign::Left);
-    Button* hire = MakeButton(tpp, "Teacher" + std::to_string(k) + "Button", {230, y}, {330, 100}, "button_yellow", -1,
-                              [cm, k] { cm->SelectTeacher(k); }, 32);
+    teachers->names[k - 1] =
+        Label(Node(tpp, "Teacher" + std::to_string(k) + "Name", {-170, y}), "", {420, 70}, 36, ink, TextAlign::Left);
+    Button* hire = MakeButton(
+        tpp, "Teacher" + std::to_string(k) + "Button", {230, y}, {330, 100}, "button_yellow", -1,
+        [cm, k] { cm->SelectTeacher(k); }, 32);
     teachers->buttons[k - 1] = hire;
     teachers->actions[k - 1] = Label(Node(hire->gameObject, "Label", {0, 2}), "", {310, 90}, 30, ink);
   }
@@ -454,7 +475,8 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
       GameObject* full = Node(preview, "Full" + std::to_string(f) + "_" + std::to_string(k), spots[k], false);
       Pic(full, sprite, k == 4 ? Vec2{190, 140} : Vec2{150, 150});
       lvup->fullSettingfurnitureList.push_back(full);
-      GameObject* tag = Node(preview, "Next" + std::to_string(f) + "_" + std::to_string(k), {spots[k].x, spots[k].y + 95}, false);
+      GameObject* tag =
+          Node(preview, "Next" + std::to_string(f) + "_" + std::to_string(k), {spots[k].x, spots[k].y + 95}, false);
       Pic(tag, "icon_arrow_up", {50, 50});
       lvup->furniturelist.push_back(tag);
     }
@@ -463,7 +485,8 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   lvup->furnitureLvtext = Label(lvup->furnitureblockText, "", {580, 60}, 34, ink);
   lvup->nowLv = Label(Node(lvp, "NextLevel", {0, 0}), "", {600, 70}, 44, ink);
   lvup->nextLvDes = Label(Node(lvp, "NextLevelText", {0, -150}), "", {760, 200}, 34, ink);
-  lvup->lvupButton = MakeButton(lvp, "LevelUpConfirm", {0, -390}, {460, 124}, "button_green", -1, [cm] { cm->LvUpClass(); });
+  lvup->lvupButton =
+      MakeButton(lvp, "LevelUpConfirm", {0, -390}, {460, 124}, "button_green", -1, [cm] { cm->LvUpClass(); });
   Pic(Node(lvup->lvupButton->gameObject, "HeartIcon", {-140, 0}), "icon_heart", {60, 60});
   lvup->cost = Label(Node(lvup->lvupButton->gameObject, "Cost", {30, 2}), "", {300, 80}, 42, ink);
   GameObject* specialPanel = Node(lvp, "SpecialPanel", {0, -200}, false);
@@ -476,15 +499,21 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
     Pic(item, "furniture_" + std::to_string(f) + "_4", {200, 140});
     lvup->specialList.push_back(item);
   }
-  Button* buy = MakeButton(specialPanel, "BuySpecialButton", {0, -200}, {420, 110}, "button_yellow", -1, [cm] { cm->Lv5Furniture_feather(); });
+  Button* buy = MakeButton(specialPanel, "BuySpecialButton", {0, -200}, {420, 110}, "button_yellow", -1,
+                           [cm] { cm->Lv5Furniture_feather(); });
   Pic(Node(buy->gameObject, "FeatherIcon", {-120, 0}), "icon_feather", {56, 56});
   Label(Node(buy->gameObject, "Cost", {30, 2}), "2200", {240, 70}, 42, ink);
-  IconButton(specialPanel, "CloseButton", {350, 240}, 80, "icon_close", [specialPanel] { specialPanel->SetActive(false); });
+  IconButton(specialPanel, "CloseButton", {350, 240}, 80, "icon_close",
+             [specialPanel] { specialPanel->SetActive(false); });
   lvup->specialPanel = specialPanel;
-  lvup->specialButton = MakeButton(lvp, "SpecialButton", {0, -250}, {460, 100}, "button_yellow", UI::스페셜가구구매, [lvup, specialPanel] {
-    specialPanel->SetActive(true);
-    lvup->ShowSpecialList();
-  }, 36)->gameObject;
+  lvup->specialButton = MakeButton(
+                            lvp, "SpecialButton", {0, -250}, {460, 100}, "button_yellow", UI::스페셜가구구매,
+                            [lvup, specialPanel] {
+                              specialPanel->SetActive(true);
+                              lvup->ShowSpecialList();
+                            },
+                            36)
+                            ->gameObject;
   IconButton(lvp, "CloseButton", {410, 660}, 90, "icon_close", [lvPanel] { lvPanel->SetActive(false); });
   cm->ClassLVPanel = lvPanel;
   cm->sfs = specialPanel;
@@ -495,10 +524,12 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   auto* instant = ic->AddComponent<InstantCompletePanel>();
   instant->title = Label(Node(icp, "Title", {0, 280}), "", {700, 80}, 50, ink);
   UiLabel(Node(icp, "Description", {0, 90}), UI::공사즉시완료설명, {720, 200}, 34, ink);
-  Button* finish = MakeButton(icp, "ConfirmButton", {0, -150}, {420, 120}, "button_green", -1, [instant] { instant->InstantComplete(); });
+  Button* finish = MakeButton(icp, "ConfirmButton", {0, -150}, {420, 120}, "button_green", -1,
+                              [instant] { instant->InstantComplete(); });
   Pic(Node(finish->gameObject, "FeatherIcon", {-120, 0}), "icon_feather", {60, 60});
   instant->costText = Label(Node(finish->gameObject, "Cost", {30, 2}), "", {260, 80}, 44, ink);
-  MakeButton(icp, "CancelButton", {0, -290}, {300, 90}, "button_grey", UI::취소, [ic] { ic->SetActive(false); }, 36);
+  MakeButton(
+      icp, "CancelButton", {0, -290}, {300, 90}, "button_grey", UI::취소, [ic] { ic->SetActive(false); }, 36);
   router->InstantBuildCompletePanel = ic;
 
   // The semester's results.
@@ -508,7 +539,8 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   GameObject* af = Modal(canvas, "AlumniFailedPanel", {800, 520});
   GameObject* afp = af->Find("Panel");
   UiLabel(Node(afp, "Text", {0, 60}), UI::동문회관레벨제한, {700, 220}, 38, ink);
-  MakeButton(afp, "OkButton", {0, -160}, {300, 100}, "button_green", UI::확인, [af] { af->SetActive(false); }, 40);
+  MakeButton(
+      afp, "OkButton", {0, -160}, {300, 100}, "button_green", UI::확인, [af] { af->SetActive(false); }, 40);
   router->AlumniFailedPanel = af;
 
   GameObject* startFx = Node(canvas, "GameStartEffect", {540, 1100}, false);

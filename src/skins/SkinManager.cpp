@@ -73,7 +73,8 @@ std::vector<int> LoadOwned(std::string_view key, int count, const char* what) {
 int LoadApplied(std::string_view key, const std::vector<int>& owned, const char* what) {
   const int n = PrefsStore::current().GetInt(key, 0);
   if (Contains(owned, n)) return n;
-  Log::Warning(std::string("SkinManager: applied ") + what + " skin " + std::to_string(n) + " is not owned; applying skin 0");
+  Log::Warning(std::string("SkinManager: applied ") + what + " skin " + std::to_string(n) +
+               " is not owned; applying skin 0");
   return 0;
 }
 
@@ -84,13 +85,17 @@ void SetControl(Button* b, Text* t, bool interactable, std::string_view label) {
 }  // namespace
 
 SkinManager::Line SkinManager::Chick() {
-  return {"chick", nowChickenSkinNum, nowChickenSkinInfoNum, nowchickSkinInfo, totalchickSkins, 가지고있는병아리스킨리스트,
-          chickApplyButton, chickapplyButtonText, chickLock, chickCounter, kAppliedChickKey, kOwnedChickKey};
+  return {"chick",          nowChickenSkinNum,    nowChickenSkinInfoNum,
+          nowchickSkinInfo, totalchickSkins,      가지고있는병아리스킨리스트,
+          chickApplyButton, chickapplyButtonText, chickLock,
+          chickCounter,     kAppliedChickKey,     kOwnedChickKey};
 }
 
 SkinManager::Line SkinManager::School() {
-  return {"school", nowSchoolSkinNum, nowSchoolSkinInfoNum, nowschoolSkinInfo, totalschoolSkins, 가지고있는학교스킨리스트,
-          schoolApplyButton, schoolapplyButtonText, schoolLock, schoolCounter, kAppliedSchoolKey, kOwnedSchoolKey};
+  return {"school",          nowSchoolSkinNum,      nowSchoolSkinInfoNum,
+          nowschoolSkinInfo, totalschoolSkins,      가지고있는학교스킨리스트,
+          schoolApplyButton, schoolapplyButtonText, schoolLock,
+          schoolCounter,     kAppliedSchoolKey,     kOwnedSchoolKey};
 }
 
 void SkinManager::Awake() {
@@ -132,8 +137,10 @@ void SkinManager::ShowSkinInfo(int next) {
   const Line l = schoolchick ? School() : Chick();
   const int to = next != 0 ? l.shown + 1 : l.shown - 1;
   if (!InLine(l.names, to)) return;  // at either end nothing happens
-  if (schoolchick) SchoolInfoSetting(to);
-  else ChickInfoSetting(to);
+  if (schoolchick)
+    SchoolInfoSetting(to);
+  else
+    ChickInfoSetting(to);
 }
 
 void SkinManager::ChickInfoSetting(int x) { InfoSetting(Chick(), x); }
@@ -152,10 +159,14 @@ void SkinManager::InfoSetting(const Line& l, int x) {
     l.preview->Refresh();
   }
   const bool owned = Contains(l.owned, x);
-  if (x == l.applied) SetControl(l.apply, l.applyText, false, UiText(UI::적용중));
-  else if (owned) SetControl(l.apply, l.applyText, true, UiText(UI::적용하기));
-  else if (x == kWinterSkin) SetControl(l.apply, l.applyText, true, kEventLabel);
-  else if (x == kHarvestSkin) SetControl(l.apply, l.applyText, false, kEventLabel);
+  if (x == l.applied)
+    SetControl(l.apply, l.applyText, false, UiText(UI::적용중));
+  else if (owned)
+    SetControl(l.apply, l.applyText, true, UiText(UI::적용하기));
+  else if (x == kWinterSkin)
+    SetControl(l.apply, l.applyText, true, kEventLabel);
+  else if (x == kHarvestSkin)
+    SetControl(l.apply, l.applyText, false, kEventLabel);
   if (l.lock) l.lock->SetActive(!owned);
   if (l.counter) l.counter->text = std::to_string(x + 1) + " / " + std::to_string(l.names.size());
 }
@@ -204,7 +215,8 @@ void SkinManager::InGameSetting() {
   for (SkeletonAnimation* chick : 매점병아리들) {
     if (!chick) continue;
     // Event skins dress every store chick in its own outfit, drawn anew each time.
-    chick->SetSkin(eventSkin ? RandomEventOutfit(nowChickenSkinNum) : std::string_view(totalchickSkins[nowChickenSkinNum]));
+    chick->SetSkin(eventSkin ? RandomEventOutfit(nowChickenSkinNum)
+                             : std::string_view(totalchickSkins[nowChickenSkinNum]));
     chick->Refresh();
   }
 }
@@ -220,4 +232,6 @@ std::string_view SkinManager::EventOutfit(int chickSkin, float r) {
   return kWinterOutfits[5];
 }
 
-std::string_view SkinManager::RandomEventOutfit(int chickSkin) { return EventOutfit(chickSkin, Random::Range(0.0f, 100.0f)); }
+std::string_view SkinManager::RandomEventOutfit(int chickSkin) {
+  return EventOutfit(chickSkin, Random::Range(0.0f, 100.0f));
+}

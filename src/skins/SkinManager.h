@@ -50,11 +50,12 @@ class SkinManager : public Component {
   int nowSchoolSkinNum = 0;
   SkeletonAnimation* nowschoolSkinInfo = nullptr;
   int nowSchoolSkinInfoNum = 0;
-  std::vector<std::string> totalschoolSkins{SkeletonNames::kSchoolSkinLine.begin(), SkeletonNames::kSchoolSkinLine.end()};
+  std::vector<std::string> totalschoolSkins{SkeletonNames::kSchoolSkinLine.begin(),
+                                            SkeletonNames::kSchoolSkinLine.end()};
   std::vector<int> 가지고있는학교스킨리스트;
   std::vector<SkeletonAnimation*> 학교스킨적용할것들;  // school decorations ("school" set)
   std::vector<SkeletonAnimation*> 매점병아리들;        // school-store chicks ("basic" set)
-  bool schoolchick = false;  // false: chick tab selected; true: school tab
+  bool schoolchick = false;                            // false: chick tab selected; true: school tab
   Button* chickApplyButton = nullptr;
   Text* chickapplyButtonText = nullptr;
   Button* schoolApplyButton = nullptr;

@@ -69,10 +69,11 @@ GameObject* BuildSkinPanel(GameObject* panelsCanvas) {
   UiLabel(Node(panel, "Title", {0, 590}), UI::스킨, {600, 90}, 58, kInk)->style.bold = true;
   IconButton(panel, "CloseButton", {400, 620}, 90, "icon_close", [root] { root->SetActive(false); });
 
-  Button* chickTab = MakeButton(panel, "ChickTab", {-kTabX, kTabY}, {380, 100}, "button_yellow", UI::병아리스킨,
-                                [m] { m->TapButtonClick(0); }, 40);
-  Button* schoolTab = MakeButton(panel, "SchoolTab", {kTabX, kTabY}, {380, 100}, "button_yellow", UI::학교스킨,
-                                 [m] { m->TapButtonClick(1); }, 40);
+  Button* chickTab = MakeButton(
+      panel, "ChickTab", {-kTabX, kTabY}, {380, 100}, "button_yellow", UI::병아리스킨, [m] { m->TapButtonClick(0); },
+      40);
+  Button* schoolTab = MakeButton(
+      panel, "SchoolTab", {kTabX, kTabY}, {380, 100}, "button_yellow", UI::학교스킨, [m] { m->TapButtonClick(1); }, 40);
   chickTab->interactable = false;  // the chick tab starts selected
   m->tapButtons = {chickTab, schoolTab};
 
@@ -107,7 +108,8 @@ SkinManager* FindSkinManager(const Scene& scene) {
   return o ? o->GetComponent<SkinManager>() : nullptr;
 }
 
-SkeletonAnimation* AddSchoolDecoration(SkinManager* manager, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
+SkeletonAnimation* AddSchoolDecoration(SkinManager* manager, GameObject* parent, const std::string& name, Vec2 pos,
+                                       Vec2 size) {
   auto* fig = Node(parent, name, pos)->AddComponent<SkeletonAnimation>();
   fig->size = size;
   fig->SetSkeletonData(SkeletonNames::kSchool, SkeletonNames::kSchoolSkinLine[0]);
@@ -116,7 +118,8 @@ SkeletonAnimation* AddSchoolDecoration(SkinManager* manager, GameObject* parent,
   return fig;
 }
 
-SkeletonAnimation* AddStoreChick(SkinManager* manager, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
+SkeletonAnimation* AddStoreChick(SkinManager* manager, GameObject* parent, const std::string& name, Vec2 pos,
+                                 Vec2 size) {
   auto* fig = Node(parent, name, pos)->AddComponent<SkeletonAnimation>();
   fig->size = size;
   fig->SetAnimation("idle", true);

@@ -33,6 +33,8 @@ GameObject* BuildSkinPanel(GameObject* panelsCanvas);
 SkinManager* FindSkinManager(const Scene& scene);
 
 // A decoration figure ("school" set, swaying) dressed by the applied school skin.
-SkeletonAnimation* AddSchoolDecoration(SkinManager* manager, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size);
+SkeletonAnimation* AddSchoolDecoration(SkinManager* manager, GameObject* parent, const std::string& name, Vec2 pos,
+                                       Vec2 size);
 // A school-store chick ("basic" set, idling) dressed by the applied chick skin.
-SkeletonAnimation* AddStoreChick(SkinManager* manager, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size);
+SkeletonAnimation* AddStoreChick(SkinManager* manager, GameObject* parent, const std::string& name, Vec2 pos,
+                                 Vec2 size);

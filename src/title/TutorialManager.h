@@ -8,6 +8,8 @@ class TutorialManager : public Component {
  public:
   static inline TutorialManager* THIS = nullptr;
   void Awake() override { THIS = this; }
-  void OnDestroy() override { if (THIS == this) THIS = nullptr; }
+  void OnDestroy() override {
+    if (THIS == this) THIS = nullptr;
+  }
   static bool Running() { return THIS && THIS->gameObject->activeInHierarchy(); }
 };

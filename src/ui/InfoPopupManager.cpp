@@ -45,33 +45,48 @@ void InfoPopupManager::OnDisable() {
 void InfoPopupManager::OpenPanel(GameObject* obj, EventParam name) {
   if (!name) return;
   const std::string_view n = *name;
-  if (n == "Settings") Show(SettingPanel);
-  else if (n == "Graduation") Show(graduationInfo);
-  else if (n == "MinigameButton") Show(MinigameButton);
-  else if (n == "Minigame") Show(MinigamePanel);
-  else if (n == "MinigameWinButton") Show(MinigameWinButton);
+  if (n == "Settings")
+    Show(SettingPanel);
+  else if (n == "Graduation")
+    Show(graduationInfo);
+  else if (n == "MinigameButton")
+    Show(MinigameButton);
+  else if (n == "Minigame")
+    Show(MinigamePanel);
+  else if (n == "MinigameWinButton")
+    Show(MinigameWinButton);
   else if (n == "FestivalDescription") {
     Show(FestivalDescription);
     if (!festivalDesPending_) {
       festivalDesPending_ = true;
       StartRoutine(FestivaldesOff());
     }
-  } else if (n == "FestivalADs") Show(FestivalADs);
-  else if (n == "FallingFeather") Show(FallingFeatherPanel);
-  else if (n == "AlumniFailed") Show(AlumniFailedPanel);
-  else if (n == "SkinPanel") Show(SkinPanel);
+  } else if (n == "FestivalADs")
+    Show(FestivalADs);
+  else if (n == "FallingFeather")
+    Show(FallingFeatherPanel);
+  else if (n == "AlumniFailed")
+    Show(AlumniFailedPanel);
+  else if (n == "SkinPanel")
+    Show(SkinPanel);
   else if (n == "InstantBuildComplete") {
     if (InstantBuildCompletePanel) {
-      if (auto* p = InstantBuildCompletePanel->GetComponent<InstantCompletePanel>()) p->floor = obj ? obj->GetComponent<Floor>() : nullptr;
+      if (auto* p = InstantBuildCompletePanel->GetComponent<InstantCompletePanel>())
+        p->floor = obj ? obj->GetComponent<Floor>() : nullptr;
       // Re-show so the panel fills for the new floor even if it was open.
       InstantBuildCompletePanel->SetActive(false);
       Show(InstantBuildCompletePanel);
     }
-  } else if (n == "PausePanelOn") Show(pauseDesPanel);
-  else if (n == "PausePanelOff") Show(pauseDesPanel, false);
-  else if (n == "아침보상") Show(dailyrewards[0]);
-  else if (n == "점심보상") Show(dailyrewards[1]);
-  else if (n == "저녁보상") Show(dailyrewards[2]);
+  } else if (n == "PausePanelOn")
+    Show(pauseDesPanel);
+  else if (n == "PausePanelOff")
+    Show(pauseDesPanel, false);
+  else if (n == "아침보상")
+    Show(dailyrewards[0]);
+  else if (n == "점심보상")
+    Show(dailyrewards[1]);
+  else if (n == "저녁보상")
+    Show(dailyrewards[2]);
 }
 
 Routine InfoPopupManager::FestivaldesOff() {
@@ -81,8 +96,9 @@ Routine InfoPopupManager::FestivaldesOff() {
 }
 
 void InfoPopupManager::CloseAll(GameObject*, EventParam) {
-  for (GameObject* p : {SettingPanel, graduationInfo, FestivalDescription, MinigameButton, MinigameWinButton, MinigamePanel,
-                        InstantBuildCompletePanel, startConfirm, endConfirm, FallingFeatherPanel, reviewPanel, SkinPanel, FestivalADs})
+  for (GameObject* p :
+       {SettingPanel, graduationInfo, FestivalDescription, MinigameButton, MinigameWinButton, MinigamePanel,
+        InstantBuildCompletePanel, startConfirm, endConfirm, FallingFeatherPanel, reviewPanel, SkinPanel, FestivalADs})
     Show(p, false);
 }
 
@@ -94,7 +110,8 @@ void InfoPopupManager::GameStart(GameObject*, EventParam) { Show(GameStartEffect
 
 void InfoPopupManager::ESCkey(GameObject*, EventParam) {
   bool closed = false;  // this press, whatever an earlier one left in nowoff
-  for (GameObject* p : {SettingPanel, InstantBuildCompletePanel, startConfirm, endConfirm, FallingFeatherPanel, reviewPanel, MinigamePanel}) {
+  for (GameObject* p : {SettingPanel, InstantBuildCompletePanel, startConfirm, endConfirm, FallingFeatherPanel,
+                        reviewPanel, MinigamePanel}) {
     if (Shown(p)) {
       p->SetActive(false);
       nowoff = closed = true;

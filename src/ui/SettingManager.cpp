@@ -66,7 +66,8 @@ void SettingPanel::ShowRow(Image* button, Text* text, bool off) {
   if (button) button->color = off ? Color(0.5f, 0.5f, 0.5f, 0.7f) : Color::White();
   if (!text) return;
   if (TotalTextManager::THIS) {
-    text->text = TotalTextManager::THIS->ReturnUIstring(off ? TotalTextManager::UITexts::OFF : TotalTextManager::UITexts::ON);
+    text->text =
+        TotalTextManager::THIS->ReturnUIstring(off ? TotalTextManager::UITexts::OFF : TotalTextManager::UITexts::ON);
     text->style.font = TotalTextManager::THIS->나눔고딕;
   }
 }

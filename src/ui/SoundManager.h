@@ -15,7 +15,17 @@ class SoundManager : public Component {
  public:
   static inline SoundManager* THIS = nullptr;
   enum Soundtype {
-    button, panelopen, panelclose, popupclick, graduate, fallingfeather, levelup, popupappear, walksound, clickEffect, stamp
+    button,
+    panelopen,
+    panelclose,
+    popupclick,
+    graduate,
+    fallingfeather,
+    levelup,
+    popupappear,
+    walksound,
+    clickEffect,
+    stamp
   };
 
   bool soundMute = false;

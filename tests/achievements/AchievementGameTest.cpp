@@ -43,9 +43,7 @@ class Achievements : public ::testing::Test {
     const auto l = Listed();
     return std::find(l.begin(), l.end(), n) != l.end();
   }
-  void Filter(int option) {
-    list().Filter->SetValue(option);
-  }
+  void Filter(int option) { list().Filter->SetValue(option); }
   bool BadgeOn() { return badge->Alarm->activeSelf(); }
 
   GameObject* panel = nullptr;

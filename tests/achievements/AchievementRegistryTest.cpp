@@ -1,10 +1,9 @@
 // The registry on its own: step notices, reaching the goal, the notice back
 // log, bad definitions and damaged saved progress.
-#include "achievements/AchievementManager.h"
-
 #include <gtest/gtest.h>
 
 #include "TestScene.h"
+#include "achievements/AchievementManager.h"
 #include "achievements/UIAchievement.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"

@@ -1,7 +1,5 @@
 // The alumni association: loading the table and the saved levels, the
 // effect rows, the hall expansion, the donation box and the built hall.
-#include "alumni/AlumniManager.h"
-
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
@@ -9,6 +7,7 @@
 #include "alumni/AlumniExpansion.h"
 #include "alumni/AlumniFurniture.h"
 #include "alumni/AlumniHallBuilder.h"
+#include "alumni/AlumniManager.h"
 #include "alumni/AlumniTexts.h"
 #include "alumni/DonationInfo.h"
 #include "building/ClassPanels.h"
@@ -135,8 +134,11 @@ TEST_F(Alumni, TableLandsInItsCellsAndVReadsTheCurrentLevel) {
 }
 
 AlumniManager& MakeManager(CoreFixture& f, const std::string& table) {
-  f.t.scene().Instantiate([&](GameObject* o) { o->AddComponent<AlumniManager>()->alumniCSV = {"alumniCSV", table, true}; },
-                          nullptr, "AlumniManager");
+  f.t.scene().Instantiate(
+      [&](GameObject* o) {
+        o->AddComponent<AlumniManager>()->alumniCSV = {"alumniCSV", table, true};
+      },
+      nullptr, "AlumniManager");
   return *AlumniManager::THIS;
 }
 
@@ -382,7 +384,8 @@ TEST(AlumniHall, BuiltHallOpensRaisesExpandsAndGoesBack) {
   ASSERT_NE(m, nullptr);
   auto alumniLines = [&] {
     int n = 0;
-    for (const auto& line : log.Lines()) n += line.find("lumni") != std::string::npos || line.find("동문회") != std::string::npos;
+    for (const auto& line : log.Lines())
+      n += line.find("lumni") != std::string::npos || line.find("동문회") != std::string::npos;
     return n;
   };
   EXPECT_EQ(alumniLines(), 0);

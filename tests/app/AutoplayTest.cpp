@@ -44,7 +44,8 @@ TEST(Autoplay, ThreeSemestersPlayTheSameGameTwiceAndPayWhatTheTablesGive) {
     const auto store = dir / ("run" + std::to_string(i) + ".sqlite3");
     std::filesystem::remove(store);
     int code = 0;
-    outs[i] = RunGame("--headless --autoplay --semesters 3 --seed 11 --store " + store.string() + " --dump-state", &code);
+    outs[i] =
+        RunGame("--headless --autoplay --semesters 3 --seed 11 --store " + store.string() + " --dump-state", &code);
     ASSERT_EQ(code, 0);
   }
   EXPECT_EQ(outs[0], outs[1]);

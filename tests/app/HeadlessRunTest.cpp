@@ -45,9 +45,9 @@ TEST(HeadlessRun, ANewGameDumpsItsStartingStateAndLeavesAReadableStore) {
   const RunResult r = RunGame("--headless --frames 30 --store " + store.string() + " --dump-state");
   ASSERT_EQ(r.code, 0);
   const std::string json = LastLine(r.out);
-  for (const char* field : {"\"heart\":500", "\"feather\":30", "\"stars\":1000", "\"totalclass\":0", "\"totalSemester\":1",
-                            "\"floorType\":[]", "\"floorlv\":[]", "\"floorSpeedlv\":[]", "\"floorFurniturelv\":[]",
-                            "\"floorNowTeacherlv\":[]", "\"floorTotalTeacherlv\":[]"})
+  for (const char* field : {"\"heart\":500", "\"feather\":30", "\"stars\":1000", "\"totalclass\":0",
+                            "\"totalSemester\":1", "\"floorType\":[]", "\"floorlv\":[]", "\"floorSpeedlv\":[]",
+                            "\"floorFurniturelv\":[]", "\"floorNowTeacherlv\":[]", "\"floorTotalTeacherlv\":[]"})
     EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
   size_t flags = 0;
   for (size_t at = json.find("false"); at != std::string::npos; at = json.find("false", at + 1)) ++flags;
@@ -80,8 +80,12 @@ TEST(HeadlessRun, BadOptionsExitWithTwoAndOneLine) {
 
 TEST(HeadlessRun, AnUnwritableStoreDirectoryStillPlays) {
   const auto blocker = TempStore("blocker");
-  { FILE* f = std::fopen(blocker.c_str(), "w"); std::fclose(f); }
-  const RunResult r = RunGame("--headless --frames 3 --store " + (blocker / "sub" / "prefs.sqlite3").string() + " --dump-state");
+  {
+    FILE* f = std::fopen(blocker.c_str(), "w");
+    std::fclose(f);
+  }
+  const RunResult r =
+      RunGame("--headless --frames 3 --store " + (blocker / "sub" / "prefs.sqlite3").string() + " --dump-state");
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(LastLine(r.out).find("\"stars\":1000"), std::string::npos);
 }

@@ -1,13 +1,12 @@
-#include "building/ClassManager.h"
-
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
+#include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "core/PrefArrays.h"
 #include "platform/Analytics.h"
-#include "platform/Log.h"
 #include "platform/Locale.h"
+#include "platform/Log.h"
 #include "ui/SoundManager.h"
 
 namespace {

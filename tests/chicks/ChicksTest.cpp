@@ -25,10 +25,11 @@ TEST(SpawnChickens, GradeDrawsFollowTheChancesAndTheAlumniBonus) {
     int grade;
   };
   // With bonus 4 the chances become (59, 24, 9, 3, 5).
-  const Case cases[] = {{60, 0, 0},  {60.01f, 0, 1}, {99, 0, 3},  {99.5f, 0, 4}, {59, 4, 0},  {59.01f, 4, 1},
-                        {83, 4, 1},  {83.01f, 4, 2}, {92, 4, 2},  {95, 4, 3},    {95.01f, 4, 4}, {100, 4, 4},
-                        {100.5f, 0, 0}};  // above the total: the plain grade
-  for (const Case& c : cases) EXPECT_EQ(SpawnChickens::DrawGrade(c.r, 1, c.bonus), c.grade) << c.r << " bonus " << c.bonus;
+  const Case cases[] = {{60, 0, 0},     {60.01f, 0, 1}, {99, 0, 3},     {99.5f, 0, 4}, {59, 4, 0},
+                        {59.01f, 4, 1}, {83, 4, 1},     {83.01f, 4, 2}, {92, 4, 2},    {95, 4, 3},
+                        {95.01f, 4, 4}, {100, 4, 4},    {100.5f, 0, 0}};  // above the total: the plain grade
+  for (const Case& c : cases)
+    EXPECT_EQ(SpawnChickens::DrawGrade(c.r, 1, c.bonus), c.grade) << c.r << " bonus " << c.bonus;
 }
 
 TEST(SpawnChickens, TapsPerChickFollowTheAlumniReduction) {
@@ -94,7 +95,8 @@ TEST(SpawnChickens, TheMinigameIsOfferedOnEvenSemestersOnce) {
     int offers = 0;
     for (const auto& e : info->seen) offers += e == "MinigameButton";
     EXPECT_EQ(offers, c.offered ? 1 : 0) << c.semester;
-    EXPECT_EQ(PrefsStore::current().GetInt("MiniButtonBlockAbusing" + std::to_string(c.semester)), c.offered || c.blockedBefore ? 1 : 0);
+    EXPECT_EQ(PrefsStore::current().GetInt("MiniButtonBlockAbusing" + std::to_string(c.semester)),
+              c.offered || c.blockedBefore ? 1 : 0);
   }
 }
 
@@ -151,9 +153,9 @@ TEST(MainGameManagerLooks, SetSkinTableLookups) {
     const char* set;
     const char* skin;
   };
-  const Case cases[] = {{2, 0, "basic", "chicken"},    {13, 3, "cerberus", "default"}, {14, 4, "basic", "poseidon"},
-                        {14, 7, "basic", "poseidon"},  {14, 0, "sunfish", "default"},  {14, 1, "crab", "default"},
-                        {15, 4, "zeus", "default"},    {9, -1, "basic", "otter"}};
+  const Case cases[] = {{2, 0, "basic", "chicken"},   {13, 3, "cerberus", "default"}, {14, 4, "basic", "poseidon"},
+                        {14, 7, "basic", "poseidon"}, {14, 0, "sunfish", "default"},  {14, 1, "crab", "default"},
+                        {15, 4, "zeus", "default"},   {9, -1, "basic", "otter"}};
   for (const Case& c : cases) {
     const auto look = s.game().LookOf(c.type, c.grade);
     ASSERT_TRUE(look) << c.type;

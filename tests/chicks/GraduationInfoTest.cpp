@@ -36,7 +36,9 @@ struct Graduation {
     EventManager::TriggerEvent("InfoOpen", nullptr, "Graduation");
     s.t.Step();  // the cards fill one frame later
   }
-  GraduationInfo_floor* Card(int i) { return panel->Find("Panel/Cards/Card_" + std::to_string(i))->GetComponent<GraduationInfo_floor>(); }
+  GraduationInfo_floor* Card(int i) {
+    return panel->Find("Panel/Cards/Card_" + std::to_string(i))->GetComponent<GraduationInfo_floor>();
+  }
   GameObject* Button(const std::string& n) { return panel->Find("Panel/" + n); }
   // (grade, type) of every live notice.
   std::set<std::pair<int, int>> Notices() {
@@ -56,7 +58,8 @@ TEST(GraduationInfo, OpensWithTotalsAlumniShareAndOneSilhouetteCardPerFinishedCl
     float hearts, feathers;
     const char *heart, *heartShare, *feather, *featherShare;
   };
-  for (const Case& c : {Case{120, 30, "120", " + 60", "30", " + 15"}, Case{37.5f, 0, "37.5", " + 18.75", "0", " + 0"}}) {
+  for (const Case& c :
+       {Case{120, 30, "120", " + 60", "30", " + 15"}, Case{37.5f, 0, "37.5", " + 18.75", "0", " + 0"}}) {
     SCOPED_TRACE(c.heart);
     Graduation g;
     AlumniManager::THIS->동문회lvs[0] = 2;

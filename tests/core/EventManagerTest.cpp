@@ -1,11 +1,10 @@
-#include "core/EventManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "TestScene.h"
+#include "core/EventManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 

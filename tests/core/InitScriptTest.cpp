@@ -1,8 +1,7 @@
-#include "core/InitScript.h"
-
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
+#include "core/InitScript.h"
 #include "core/PrefArrays.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -49,7 +48,8 @@ TEST(InitScript, SpendRules) {
     EXPECT_FLOAT_EQ(f.init().stars, c.left);
     // Only heart and feather send the player to the shop; nothing is stored on a refusal.
     EXPECT_EQ(f.Count("ShowShop:0"), c.ok ? 0 : 2);
-    EXPECT_EQ(f.Count("HeartAmountChanged") + f.Count("FeatherAmountChanged") + f.Count("StarsAmountChanged"), c.ok ? 3 : 0);
+    EXPECT_EQ(f.Count("HeartAmountChanged") + f.Count("FeatherAmountChanged") + f.Count("StarsAmountChanged"),
+              c.ok ? 3 : 0);
     EXPECT_EQ(f.t.store.HasKey("HeartAmount"), c.ok);
     if (c.ok) {
       EXPECT_FLOAT_EQ(f.t.store.GetFloat("StarsAmount"), c.left);

@@ -1,8 +1,7 @@
-#include "core/PrefArrays.h"
-
 #include <gtest/gtest.h>
 
 #include "core/Base64.h"
+#include "core/PrefArrays.h"
 #include "platform/Log.h"
 #include "platform/MemoryPrefsStore.h"
 
@@ -41,7 +40,8 @@ TEST_F(PrefArraysTest, BoolArrayBytesHoldCountAndPackedBits) {
 
 TEST_F(PrefArraysTest, BoolBlockShorterThanItsCountReadsMissingBitsAsFalse) {
   StoreBlock("B", {2, 10, 0, 0, 0, 0xff});
-  EXPECT_EQ(PrefArrays::GetBoolArray("B"), (std::vector<bool>{true, true, true, true, true, true, true, true, false, false}));
+  EXPECT_EQ(PrefArrays::GetBoolArray("B"),
+            (std::vector<bool>{true, true, true, true, true, true, true, true, false, false}));
 }
 
 TEST_F(PrefArraysTest, MissingKeysGiveEmptyOrDefaultArrays) {

@@ -48,7 +48,9 @@ TEST(CsvTable, CellsOutsideTheTableAreAbsentAndNumbersParseTolerantlyOrStrictly)
 // A UI-shaped table of n data rows: row k+1 holds "ko k", "en k", "ja k".
 std::string UiTable(int n, bool finalBreak) {
   std::string s = "no,name,ko,en,ja";
-  for (int k = 0; k < n; ++k) s += "\n" + std::to_string(k) + ",n,ko " + std::to_string(k) + ",en " + std::to_string(k) + ",ja " + std::to_string(k);
+  for (int k = 0; k < n; ++k)
+    s += "\n" + std::to_string(k) + ",n,ko " + std::to_string(k) + ",en " + std::to_string(k) + ",ja " +
+         std::to_string(k);
   return finalBreak ? s + "\n" : s;
 }
 
@@ -92,7 +94,8 @@ class TotalTextManagerTest : public ::testing::TestWithParam<LanguageCase> {};
 // Built as a prefab so the tables are set before Awake loads them.
 TotalTextManager* MakeTexts(Scene& scene) {
   TotalTextManager* t = nullptr;
-  scene.Instantiate([&](GameObject* g) { t = Configure(g->AddComponent<TotalTextManager>()); }, nullptr, "TotalTextManager");
+  scene.Instantiate([&](GameObject* g) { t = Configure(g->AddComponent<TotalTextManager>()); }, nullptr,
+                    "TotalTextManager");
   return t;
 }
 
@@ -131,7 +134,8 @@ TEST_P(TotalTextManagerTest, PicksTheLanguageColumns) {
 INSTANTIATE_TEST_SUITE_P(Languages, TotalTextManagerTest,
                          ::testing::Values(LanguageCase{Language::Korean, "KoName", "KoDesc", "하트", "KoShop"},
                                            LanguageCase{Language::Japanese, "JaName", "JaDesc", "ハート", "JaShop"},
-                                           LanguageCase{*Locale::FromCode("fr_FR"), "EnName", "EnDesc", "Heart", "EnShop"}));
+                                           LanguageCase{*Locale::FromCode("fr_FR"), "EnName", "EnDesc", "Heart",
+                                                        "EnShop"}));
 
 TEST(TotalTextManagerSingleton, ASecondInstanceDestroysItsObjectAndKeepsTheFirstTexts) {
   Locale::Set(Language::English);

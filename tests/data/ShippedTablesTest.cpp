@@ -48,7 +48,8 @@ TEST_P(ShippedTables, EveryTextIsThereInEveryLanguage) {
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Data loaded"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShippedTables, ::testing::Values(Language::Korean, Language::Japanese, Language::English));
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedTables,
+                         ::testing::Values(Language::Korean, Language::Japanese, Language::English));
 
 TEST(ShippedBalance, GradeChancesSumToAHundredAndTheFirstClassIsAffordable) {
   TestScene t(TestScene::Build{}, [](Scene& s) { BuildStartupObjects(s, GameConfig{QH_SOURCE_DATA_DIR}); });

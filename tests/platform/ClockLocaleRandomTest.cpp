@@ -37,43 +37,42 @@ TEST_P(DateTimeFormatTest, FormatsTheLanguagesFormAndParsesItBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, DateTimeFormatTest,
-    ::testing::Values(
-        FormatCase{{2026, 12, 22, 22, 37, 29}, Language::English, "12/22/2026 10:37:29 PM"},
-        FormatCase{{2026, 12, 22, 22, 37, 29}, Language::Korean, "2026-12-22 오후 10:37:29"},
-        FormatCase{{2026, 12, 22, 22, 37, 29}, Language::Japanese, "2026/12/22 22:37:29"},
-        // midnight
-        FormatCase{{2026, 1, 5, 0, 0, 0}, Language::English, "1/5/2026 12:00:00 AM"},
-        FormatCase{{2026, 1, 5, 0, 0, 0}, Language::Korean, "2026-01-05 오전 12:00:00"},
-        FormatCase{{2026, 1, 5, 0, 0, 0}, Language::Japanese, "2026/01/05 0:00:00"},
-        // noon
-        FormatCase{{2026, 7, 4, 12, 0, 5}, Language::English, "7/4/2026 12:00:05 PM"},
-        FormatCase{{2026, 7, 4, 12, 0, 5}, Language::Korean, "2026-07-04 오후 12:00:05"},
-        FormatCase{{2026, 7, 4, 12, 0, 5}, Language::Japanese, "2026/07/04 12:00:05"},
-        // last second of the morning, a leap day in the afternoon
-        FormatCase{{2025, 3, 9, 11, 59, 59}, Language::English, "3/9/2025 11:59:59 AM"},
-        FormatCase{{2025, 3, 9, 11, 59, 59}, Language::Korean, "2025-03-09 오전 11:59:59"},
-        FormatCase{{2024, 2, 29, 13, 5, 9}, Language::English, "2/29/2024 1:05:09 PM"},
-        FormatCase{{2024, 2, 29, 13, 5, 9}, Language::Korean, "2024-02-29 오후 1:05:09"},
-        FormatCase{{2024, 2, 29, 13, 5, 9}, Language::Japanese, "2024/02/29 13:05:09"}));
+    ::testing::Values(FormatCase{{2026, 12, 22, 22, 37, 29}, Language::English, "12/22/2026 10:37:29 PM"},
+                      FormatCase{{2026, 12, 22, 22, 37, 29}, Language::Korean, "2026-12-22 오후 10:37:29"},
+                      FormatCase{{2026, 12, 22, 22, 37, 29}, Language::Japanese, "2026/12/22 22:37:29"},
+                      // midnight
+                      FormatCase{{2026, 1, 5, 0, 0, 0}, Language::English, "1/5/2026 12:00:00 AM"},
+                      FormatCase{{2026, 1, 5, 0, 0, 0}, Language::Korean, "2026-01-05 오전 12:00:00"},
+                      FormatCase{{2026, 1, 5, 0, 0, 0}, Language::Japanese, "2026/01/05 0:00:00"},
+                      // noon
+                      FormatCase{{2026, 7, 4, 12, 0, 5}, Language::English, "7/4/2026 12:00:05 PM"},
+                      FormatCase{{2026, 7, 4, 12, 0, 5}, Language::Korean, "2026-07-04 오후 12:00:05"},
+                      FormatCase{{2026, 7, 4, 12, 0, 5}, Language::Japanese, "2026/07/04 12:00:05"},
+                      // last second of the morning, a leap day in the afternoon
+                      FormatCase{{2025, 3, 9, 11, 59, 59}, Language::English, "3/9/2025 11:59:59 AM"},
+                      FormatCase{{2025, 3, 9, 11, 59, 59}, Language::Korean, "2025-03-09 오전 11:59:59"},
+                      FormatCase{{2024, 2, 29, 13, 5, 9}, Language::English, "2/29/2024 1:05:09 PM"},
+                      FormatCase{{2024, 2, 29, 13, 5, 9}, Language::Korean, "2024-02-29 오후 1:05:09"},
+                      FormatCase{{2024, 2, 29, 13, 5, 9}, Language::Japanese, "2024/02/29 13:05:09"}));
 
 TEST(DateTimeParseTest, RejectsGarbageAndImpossibleDates) {
   const char* bad[] = {
       "",
       "garbage",
-      "2026/12/22",                    // no time
-      "2026/12/22 10:37",              // no seconds
-      "2026/12/22 10:37:29 extra",     // trailing text
-      "12/22/2026 10:37:29",           // 12-hour form without AM/PM
+      "2026/12/22",                 // no time
+      "2026/12/22 10:37",           // no seconds
+      "2026/12/22 10:37:29 extra",  // trailing text
+      "12/22/2026 10:37:29",        // 12-hour form without AM/PM
       "12/22/2026 10:37:29 XM",
-      "12/22/2026 13:00:00 PM",        // 12-hour clock has no 13
-      "12/22/2026 0:00:00 AM",         // nor 0
-      "2026-12-22 정오 10:37:29",      // unknown marker
+      "12/22/2026 13:00:00 PM",    // 12-hour clock has no 13
+      "12/22/2026 0:00:00 AM",     // nor 0
+      "2026-12-22 정오 10:37:29",  // unknown marker
       "2026-12-22 오전 0:10:00",
-      "2026-02-30 오전 10:00:00",      // Feb 30
+      "2026-02-30 오전 10:00:00",  // Feb 30
       "2/30/2026 10:00:00 AM",
       "2026/02/30 10:00:00",
-      "2025/02/29 10:00:00",           // not a leap year
-      "1900/02/29 10:00:00",           // century, not a leap year
+      "2025/02/29 10:00:00",  // not a leap year
+      "1900/02/29 10:00:00",  // century, not a leap year
       "2026/04/31 10:00:00",
       "2026/13/01 10:00:00",
       "2026/00/10 10:00:00",
@@ -102,8 +101,7 @@ TEST(DateTimeTest, DayOfYearCountsLeapDays) {
       {{2026, 1, 1}, 1},     {{2023, 3, 1}, 60},    {{2024, 3, 1}, 61},    {{2023, 12, 31}, 365},
       {{2024, 12, 31}, 366}, {{2000, 12, 31}, 366}, {{1900, 12, 31}, 365}, {{2024, 2, 29}, 60},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(c.d.DayOfYear(), c.day) << c.d.year << "-" << c.d.month << "-" << c.d.day;
+  for (const auto& c : cases) EXPECT_EQ(c.d.DayOfYear(), c.day) << c.d.year << "-" << c.d.month << "-" << c.d.day;
 }
 
 TEST(FakeClockTest, AdvanceCarriesAcrossDayMonthAndYearEnds) {
@@ -144,11 +142,16 @@ TEST(LocaleTest, FromCodeReadsOnlyTheLanguagePart) {
     const char* code;
     std::optional<Language> expected;
   } cases[] = {
-      {"ko_KR.UTF-8", Language::Korean}, {"ko", Language::Korean},       {"KO-kr", Language::Korean},
-      {"ja", Language::Japanese},        {"ja_JP.UTF-8", Language::Japanese},
+      {"ko_KR.UTF-8", Language::Korean},
+      {"ko", Language::Korean},
+      {"KO-kr", Language::Korean},
+      {"ja", Language::Japanese},
+      {"ja_JP.UTF-8", Language::Japanese},
       {"kok", Language::English},  // Konkani, not Korean
       {"jav", Language::English},  // Javanese, not Japanese
-      {"k", Language::English},          {"fr_FR", Language::English},   {"en_US", Language::English},
+      {"k", Language::English},
+      {"fr_FR", Language::English},
+      {"en_US", Language::English},
       {"", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(Locale::FromCode(c.code), c.expected) << '"' << c.code << '"';

@@ -21,7 +21,7 @@ TEST(SceneDestroy, AnOnDisableThatDestroysItsOwnObjectAgainFreesItOnce) {
   GameObject* b = t.scene().CreateRoot("b");
   b->AddComponent<SelfDestroyOnDisable>()->destroyed = &destroyed;
   t.Step();
-  Scene::Destroy(a);  // OnDisable runs inside and destroys `a` again
+  Scene::Destroy(a);    // OnDisable runs inside and destroys `a` again
   b->SetActive(false);  // a plain switch-off that destroys
   t.Step(2);
   EXPECT_EQ(destroyed, 2);

@@ -252,7 +252,8 @@ TEST_F(SqlitePrefsTest, FileIsAPlainPrefsTableWrittenThroughAtOnce) {
   EXPECT_THAT(raw.Rows("SELECT key FROM prefs ORDER BY key"), ElementsAre("coins", "volume"));
 
   // And rows written by another program are read at open.
-  raw.Exec("INSERT INTO prefs(key, kind, value) VALUES('ext', 'int', 77), ('extf', 'float', 1.25), ('extt', 'text', 'hi')");
+  raw.Exec(
+      "INSERT INTO prefs(key, kind, value) VALUES('ext', 'int', 77), ('extf', 'float', 1.25), ('extt', 'text', 'hi')");
   s.reset();
   s = OpenSqlite(path);
   ASSERT_TRUE(s);
@@ -304,12 +305,13 @@ TEST_P(SqliteRefusalTest, RefusedWriteReturnsFalseKeepsTheOldValueAndIsLoggedOnc
 INSTANTIATE_TEST_SUITE_P(
     Triggers, SqliteRefusalTest,
     ::testing::Values(
-        RefusalCase{"Update",
-                    "CREATE TRIGGER t BEFORE UPDATE ON prefs WHEN NEW.key='locked' BEGIN SELECT RAISE(ABORT,'no'); END;",
-                    true},
-        RefusalCase{"Insert",
-                    "CREATE TRIGGER t BEFORE INSERT ON prefs WHEN NEW.key='locked' BEGIN SELECT RAISE(ABORT,'no'); END;",
-                    false}),
+        RefusalCase{
+            "Update",
+            "CREATE TRIGGER t BEFORE UPDATE ON prefs WHEN NEW.key='locked' BEGIN SELECT RAISE(ABORT,'no'); END;", true},
+        RefusalCase{
+            "Insert",
+            "CREATE TRIGGER t BEFORE INSERT ON prefs WHEN NEW.key='locked' BEGIN SELECT RAISE(ABORT,'no'); END;",
+            false}),
     [](const ::testing::TestParamInfo<RefusalCase>& i) { return std::string(i.param.name); });
 
 // ---- Running on from memory ----
@@ -328,8 +330,9 @@ TEST_F(SqlitePrefsTest, OpenOrFallBackOnAnUnusableFileRunsFromMemoryWithTheReada
   {
     // Readable rows, but no key constraint, so no upsert can be made on it.
     RawDb raw(dir / "foreign.sqlite3");
-    raw.Exec("CREATE TABLE prefs(key TEXT, kind TEXT, value);"
-             "INSERT INTO prefs VALUES('coins', 'int', 120), ('name', 'text', 'Quill'), ('volume', 'float', 0.5)");
+    raw.Exec(
+        "CREATE TABLE prefs(key TEXT, kind TEXT, value);"
+        "INSERT INTO prefs VALUES('coins', 'int', 120), ('name', 'text', 'Quill'), ('volume', 'float', 0.5)");
   }
   const struct {
     const char* name;

@@ -105,11 +105,21 @@ class Runner : public Component {
     co_await NextFrame{};
     g_calls.push_back("halt:a");
     switch (how) {
-      case Halt::StopSelf: StopRoutine(self); break;
-      case Halt::StopAll: StopAllRoutines(); break;
-      case Halt::Deactivate: gameObject->SetActive(false); break;
-      case Halt::DestroyObject: Scene::Destroy(gameObject); break;
-      case Halt::DestroyComponent: Scene::Destroy(this); break;
+      case Halt::StopSelf:
+        StopRoutine(self);
+        break;
+      case Halt::StopAll:
+        StopAllRoutines();
+        break;
+      case Halt::Deactivate:
+        gameObject->SetActive(false);
+        break;
+      case Halt::DestroyObject:
+        Scene::Destroy(gameObject);
+        break;
+      case Halt::DestroyComponent:
+        Scene::Destroy(this);
+        break;
     }
     g_calls.push_back("halt:b");  // runs on until the next suspension
     co_await NextFrame{};
@@ -261,8 +271,7 @@ TEST_F(RoutineTest, FramePhasesRunUpdateThenRoutinesThenRenderThenEndOfFrame) {
   const std::string f = std::to_string(startFrame), f1 = std::to_string(startFrame + 1);
   EXPECT_THAT(TakeCalls(), ElementsAre("runner:Update", "eof:begin", "next:begin", "b:Update", "render", "eof:1@" + f));
   Step();
-  EXPECT_THAT(TakeCalls(),
-              ElementsAre("runner:Update", "b:Update", "next:end", "next:freed", "render", "eof:2@" + f1));
+  EXPECT_THAT(TakeCalls(), ElementsAre("runner:Update", "b:Update", "next:end", "next:freed", "render", "eof:2@" + f1));
   Step();
   EXPECT_THAT(TakeCalls(), ElementsAre("runner:Update", "b:Update", "render"));
 }
@@ -287,10 +296,8 @@ TEST_F(RoutineTest, StoppingFromInsideTakesEffectAtTheNextSuspension) {
     Halt how;
     bool disables;
   } cases[] = {
-      {"StopRoutine on itself", Halt::StopSelf, false},
-      {"StopAllRoutines", Halt::StopAll, false},
-      {"deactivating its object", Halt::Deactivate, true},
-      {"destroying its object", Halt::DestroyObject, true},
+      {"StopRoutine on itself", Halt::StopSelf, false},           {"StopAllRoutines", Halt::StopAll, false},
+      {"deactivating its object", Halt::Deactivate, true},        {"destroying its object", Halt::DestroyObject, true},
       {"destroying its component", Halt::DestroyComponent, true},
   };
   for (const auto& c : cases) {

@@ -126,8 +126,8 @@ TEST(SceneBuildTest, NoCallsWhileBuildingThenStartActivatesInTreeOrder) {
   EXPECT_THAT(TakeCalls(), ElementsAre("a1:Awake", "a1:OnEnable", "a2:Awake", "a2:OnEnable", "b:Awake", "b:OnEnable",
                                        "c:Awake", "c:OnEnable"));
   built.Step();
-  EXPECT_THAT(TakeCalls(),
-              ElementsAre("a1:Start", "a1:Update", "a2:Start", "a2:Update", "b:Start", "b:Update", "c:Start", "c:Update"));
+  EXPECT_THAT(TakeCalls(), ElementsAre("a1:Start", "a1:Update", "a2:Start", "a2:Update", "b:Start", "b:Update",
+                                       "c:Start", "c:Update"));
   built.Step();
   EXPECT_THAT(TakeCalls(), ElementsAre("a1:Update", "a2:Update", "b:Update", "c:Update"));
 }
@@ -165,8 +165,8 @@ TEST_F(SceneLifecycleTest, DeactivatingASubtreeDisablesChildrenFirstAndReactivat
   EXPECT_THAT(TakeCalls(), ElementsAre("g:OnDisable", "c:OnDisable"));
   r->SetActive(false);
   r->SetActive(true);
-  EXPECT_THAT(TakeCalls(), ElementsAre("s:OnDisable", "r2:OnDisable", "r1:OnDisable", "r1:OnEnable", "r2:OnEnable",
-                                       "s:OnEnable"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("s:OnDisable", "r2:OnDisable", "r1:OnDisable", "r1:OnEnable", "r2:OnEnable", "s:OnEnable"));
   EXPECT_FALSE(gp->isActiveAndEnabled());
   c->SetActive(true);
   EXPECT_THAT(TakeCalls(), ElementsAre("c:OnEnable", "g:OnEnable"));
@@ -285,11 +285,28 @@ TEST_F(SceneLifecycleTest, DestroyingParentAndChildInTheSameFrameFinishesEachOnc
     std::function<void(GameObject* parent, GameObject* child, Probe* childProbe)> destroy;
   };
   const std::vector<Case> cases = {
-      {"child then parent", [](GameObject* p, GameObject* c, Probe*) { Scene::Destroy(c); Scene::Destroy(p); }},
-      {"parent then child", [](GameObject* p, GameObject* c, Probe*) { Scene::Destroy(p); Scene::Destroy(c); }},
-      {"parent twice", [](GameObject* p, GameObject*, Probe*) { Scene::Destroy(p); Scene::Destroy(p); }},
-      {"child component then parent", [](GameObject* p, GameObject*, Probe* cp) { Scene::Destroy(cp); Scene::Destroy(p); }},
-      {"grandchild, parent, child", [](GameObject* p, GameObject* c, Probe*) {
+      {"child then parent",
+       [](GameObject* p, GameObject* c, Probe*) {
+         Scene::Destroy(c);
+         Scene::Destroy(p);
+       }},
+      {"parent then child",
+       [](GameObject* p, GameObject* c, Probe*) {
+         Scene::Destroy(p);
+         Scene::Destroy(c);
+       }},
+      {"parent twice",
+       [](GameObject* p, GameObject*, Probe*) {
+         Scene::Destroy(p);
+         Scene::Destroy(p);
+       }},
+      {"child component then parent",
+       [](GameObject* p, GameObject*, Probe* cp) {
+         Scene::Destroy(cp);
+         Scene::Destroy(p);
+       }},
+      {"grandchild, parent, child",
+       [](GameObject* p, GameObject* c, Probe*) {
          Scene::Destroy(c->children()[0].get());
          Scene::Destroy(p);
          Scene::Destroy(c);
@@ -460,7 +477,8 @@ TEST_F(SceneLifecycleTest, KeptRootKeepsRunningAcrossSceneLoadsWhileTheRestIsDes
   t.Step();
   calls = TakeCalls();
   ASSERT_GE(calls.size(), 4u);
-  EXPECT_THAT(Calls(calls.begin(), calls.begin() + 4), ElementsAre("keep:Update", "kc:Update", "new:Start", "new:Update"));
+  EXPECT_THAT(Calls(calls.begin(), calls.begin() + 4),
+              ElementsAre("keep:Update", "kc:Update", "new:Start", "new:Update"));
   EXPECT_EQ(CountOf(loadFrame, "dup:OnDestroy") + CountOf(calls, "dup:OnDestroy"), 1);
   EXPECT_EQ(CountOf(calls, "dup:Update") + CountOf(calls, "dup:OnEnable"), 0);
   t.Step();
@@ -536,14 +554,24 @@ TEST_F(SceneLifecycleTest, WorldPositionAppliesParentPositionsAndScales) {
   };
   const std::vector<Case> cases = {
       {"no scale", {{0, 0}, {}, {1, 1, 1}}, {{10, 20}, {}, {1, 1, 1}}, {{1, 2}, {}, {1, 1, 1}}, {11, 22}, {1, 1, 1}},
-      {"parent scale", {{0, 0}, {}, {1, 1, 1}}, {{10, 20}, {}, {2, 3, 1}}, {{1, 1}, {}, {1, 1, 1}}, {12, 23}, {2, 3, 1}},
+      {"parent scale",
+       {{0, 0}, {}, {1, 1, 1}},
+       {{10, 20}, {}, {2, 3, 1}},
+       {{1, 1}, {}, {1, 1, 1}},
+       {12, 23},
+       {2, 3, 1}},
       {"chained scales",
        {{100, 0}, {}, {0.5f, 0.5f, 1}},
        {{10, 20}, {}, {2, 2, 1}},
        {{1, 1}, {}, {3, 1, 1}},
        {106, 11},
        {3, 1, 1}},
-      {"mirrored parent", {{0, 0}, {}, {1, 1, 1}}, {{50, 0}, {}, {-1, 1, 1}}, {{8, 4}, {}, {1, 1, 1}}, {42, 4}, {-1, 1, 1}},
+      {"mirrored parent",
+       {{0, 0}, {}, {1, 1, 1}},
+       {{50, 0}, {}, {-1, 1, 1}},
+       {{8, 4}, {}, {1, 1, 1}},
+       {42, 4},
+       {-1, 1, 1}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

@@ -1,5 +1,3 @@
-#include "scene/art/SchoolArt.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/Sprites.h"
+#include "scene/art/SchoolArt.h"
 
 namespace {
 
@@ -94,16 +93,17 @@ std::vector<std::string> Furniture() {
     for (int k = 0; k < 5; ++k) v.push_back("furniture_" + std::to_string(t) + "_" + std::to_string(k));
   return v;
 }
-const std::vector<std::string> kStoreys = {"ground_storey", "heaven_storey", "graduation_area", "shop_storey",
-                                           "building_site", "scaffolding",   "roof"};
-const std::vector<std::string> kStretchedUi = {"panel",      "panel_header", "button_green", "button_yellow", "button_blue",
-                                               "button_red", "button_grey",  "gauge_bg",     "gauge_fill",    "sky"};
+const std::vector<std::string> kStoreys = {
+    "ground_storey", "heaven_storey", "graduation_area", "shop_storey", "building_site", "scaffolding", "roof"};
+const std::vector<std::string> kStretchedUi = {"panel",       "panel_header", "button_green", "button_yellow",
+                                               "button_blue", "button_red",   "button_grey",  "gauge_bg",
+                                               "gauge_fill",  "sky"};
 const std::vector<std::string> kObjects = {
-    "button_round", "badge_alarm",   "badge_new",     "icon_heart",  "icon_feather", "icon_star",      "icon_settings",
-    "icon_close",   "icon_plus",     "icon_play",     "icon_stop",   "icon_fast",    "icon_book",      "icon_trophy",
-    "icon_skin",    "icon_shop",     "icon_alumni",   "icon_arrow_up", "icon_auto",  "icon_sound",     "icon_music",
-    "icon_vibration", "icon_bell",   "icon_quit",     "icon_lock",   "icon_teacher", "icon_level",     "egg",
-    "egg_cracked",  "nest"};
+    "button_round",   "badge_alarm", "badge_new",   "icon_heart",    "icon_feather", "icon_star",  "icon_settings",
+    "icon_close",     "icon_plus",   "icon_play",   "icon_stop",     "icon_fast",    "icon_book",  "icon_trophy",
+    "icon_skin",      "icon_shop",   "icon_alumni", "icon_arrow_up", "icon_auto",    "icon_sound", "icon_music",
+    "icon_vibration", "icon_bell",   "icon_quit",   "icon_lock",     "icon_teacher", "icon_level", "egg",
+    "egg_cracked",    "nest"};
 
 std::vector<std::string> Backgrounds() {
   std::vector<std::string> v = Rooms();

@@ -19,7 +19,6 @@
 #include "scene/SchoolScene.h"
 #include "ui/InfoPopupManager.h"
 
-
 TEST(SchoolScene, ANewSchoolShowsTheFirstBuildingSiteAndCannotStart) {
   School s;
   s.t.Step(2);
@@ -180,7 +179,13 @@ TEST(SchoolScene, AutomaticStartFiveSecondsLaterAndItsCancellations) {
   const Case cases[] = {
       {"left on", [](MainGameManager&) {}, true},
       {"switched off", [](MainGameManager& g) { g.nowAutoOn = false; }, false},
-      {"off and on again", [](MainGameManager& g) { g.nowAutoOn = false; g.nowAutoOn = true; g.vacationchangeAuto = true; }, false},
+      {"off and on again",
+       [](MainGameManager& g) {
+         g.nowAutoOn = false;
+         g.nowAutoOn = true;
+         g.vacationchangeAuto = true;
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

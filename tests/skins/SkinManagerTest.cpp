@@ -1,8 +1,6 @@
 // Owned and applied skins: the built panel (previews, tabs, arrows, apply and
 // "Event" controls), granting, dressing the decorations and store chicks,
 // the event outfit draw, and repairing bad saved state.
-#include "skins/SkinManager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Widgets.h"
 #include "scene/StartupScene.h"
+#include "skins/SkinManager.h"
 #include "skins/SkinPanelBuilder.h"
 #include "ui/InfoPopupManager.h"
 
@@ -39,8 +38,10 @@ class SkinPanel : public ::testing::Test {
           router->SkinPanel = BuildSkinPanel(canvas);
           SkinManager* m = FindSkinManager(s);
           GameObject* school = s.CreateRoot("School");
-          for (int i = 0; i < 2; ++i) AddSchoolDecoration(m, school, "Deco" + std::to_string(i), {540, 900.0f + 300 * i}, {900, 120});
-          for (int i = 0; i < 12; ++i) AddStoreChick(m, school, "StoreChick" + std::to_string(i), {90.0f * i, 100}, {100, 100});
+          for (int i = 0; i < 2; ++i)
+            AddSchoolDecoration(m, school, "Deco" + std::to_string(i), {540, 900.0f + 300 * i}, {900, 120});
+          for (int i = 0; i < 12; ++i)
+            AddStoreChick(m, school, "StoreChick" + std::to_string(i), {90.0f * i, 100}, {100, 100});
           for (const char* n : {"InfoOpen", "EventPanelOpen"}) {
             auto* l = s.CreateRoot(std::string("log ") + n)->AddComponent<NamedEventLog>();
             l->name = n;
@@ -203,10 +204,22 @@ TEST(SkinEventOutfit, DrawThresholdsAreStrict) {
     float r;
     std::string_view outfit;
   };
-  const Case cases[] = {{1, 100, "hanbok1"},  {1, 50.01f, "hanbok1"}, {1, 50, "hanbok2"},   {1, 0, "hanbok2"},
-                        {2, 100, "santa"},     {2, 80.01f, "santa"},   {2, 80, "rudolph"},   {2, 64, "winter"},
-                        {2, 48, "xmastree"},   {2, 32, "snowman"},     {2, 16.01f, "snowman"}, {2, 16, "gingerman"},
-                        {2, 0, "gingerman"},   {0, 99, ""},            {3, 99, ""},          {-1, 99, ""}};
+  const Case cases[] = {{1, 100, "hanbok1"},
+                        {1, 50.01f, "hanbok1"},
+                        {1, 50, "hanbok2"},
+                        {1, 0, "hanbok2"},
+                        {2, 100, "santa"},
+                        {2, 80.01f, "santa"},
+                        {2, 80, "rudolph"},
+                        {2, 64, "winter"},
+                        {2, 48, "xmastree"},
+                        {2, 32, "snowman"},
+                        {2, 16.01f, "snowman"},
+                        {2, 16, "gingerman"},
+                        {2, 0, "gingerman"},
+                        {0, 99, ""},
+                        {3, 99, ""},
+                        {-1, 99, ""}};
   for (const Case& c : cases) EXPECT_EQ(SkinManager::EventOutfit(c.skin, c.r), c.outfit) << c.skin << " " << c.r;
 }
 
@@ -222,7 +235,8 @@ class SkinSavedState : public ::testing::Test {
   }
   int SkinLines() const {
     int n = 0;
-    for (const std::string& line : log.Lines()) n += line.find("SkinManager") != std::string::npos || line.find("스킨") != std::string::npos;
+    for (const std::string& line : log.Lines())
+      n += line.find("SkinManager") != std::string::npos || line.find("스킨") != std::string::npos;
     return n;
   }
   LogCapture log;
@@ -241,13 +255,44 @@ TEST_F(SkinSavedState, BadSavedSkinsFallBackToSkinZeroWithOneLine) {
     int lines;
   };
   const Case cases[] = {
-      {"saved owned list and applied skin", [&](PrefsStore& s) { ints(SkinManager::kOwnedChickKey, {0, 1})(s); s.SetInt(SkinManager::kAppliedChickKey, 1); }, {0, 1}, 1, 0},
+      {"saved owned list and applied skin",
+       [&](PrefsStore& s) {
+         ints(SkinManager::kOwnedChickKey, {0, 1})(s);
+         s.SetInt(SkinManager::kAppliedChickKey, 1);
+       },
+       {0, 1},
+       1,
+       0},
       {"applied but not owned", [](PrefsStore& s) { s.SetInt(SkinManager::kAppliedChickKey, 2); }, {0}, 0, 1},
-      {"applied outside the line", [&](PrefsStore& s) { ints(SkinManager::kOwnedChickKey, {0, 1, 2})(s); s.SetInt(SkinManager::kAppliedChickKey, 7); }, {0, 1, 2}, 0, 1},
+      {"applied outside the line",
+       [&](PrefsStore& s) {
+         ints(SkinManager::kOwnedChickKey, {0, 1, 2})(s);
+         s.SetInt(SkinManager::kAppliedChickKey, 7);
+       },
+       {0, 1, 2},
+       0,
+       1},
       {"empty owned list", ints(SkinManager::kOwnedChickKey, {}), {0}, 0, 1},
-      {"corrupt owned list", [](PrefsStore& s) { s.SetString(SkinManager::kOwnedChickKey, "%%not base64"); }, {0}, 0, 1},
-      {"bool block as owned list", [](PrefsStore& s) { s.SetString(SkinManager::kOwnedChickKey, Base64::Encode(PrefArrays::EncodeBoolBlock({true}))); }, {0}, 0, 1},
-      {"entries outside, repeated, no 0", [&](PrefsStore& s) { ints(SkinManager::kOwnedChickKey, {2, 9, -1, 2})(s); s.SetInt(SkinManager::kAppliedChickKey, 2); }, {0, 2}, 2, 1},
+      {"corrupt owned list",
+       [](PrefsStore& s) { s.SetString(SkinManager::kOwnedChickKey, "%%not base64"); },
+       {0},
+       0,
+       1},
+      {"bool block as owned list",
+       [](PrefsStore& s) {
+         s.SetString(SkinManager::kOwnedChickKey, Base64::Encode(PrefArrays::EncodeBoolBlock({true})));
+       },
+       {0},
+       0,
+       1},
+      {"entries outside, repeated, no 0",
+       [&](PrefsStore& s) {
+         ints(SkinManager::kOwnedChickKey, {2, 9, -1, 2})(s);
+         s.SetInt(SkinManager::kAppliedChickKey, 2);
+       },
+       {0, 2},
+       2,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

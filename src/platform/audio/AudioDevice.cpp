@@ -25,7 +25,8 @@ void AudioDevice::SetCurrent(AudioDevice* device) { current_ = device; }
 
 void AudioDevice::ReportUnknown(std::string_view what, std::string_view name) {
   // Once per name: a bad name on a button would otherwise log on every tap.
-  if (reported_.emplace(name).second) Log::Warning("Unknown " + std::string(what) + " \"" + std::string(name) + "\"; playing nothing");
+  if (reported_.emplace(name).second)
+    Log::Warning("Unknown " + std::string(what) + " \"" + std::string(name) + "\"; playing nothing");
 }
 
 void AudioDevice::PlayEffect(std::string_view kind) {
@@ -88,7 +89,8 @@ std::vector<Uint8> ToDeviceFormat(const Synth::Pcm& pcm, int freq, Uint16 format
   const auto* raw = reinterpret_cast<const Uint8*>(pcm.samples.data());
   const size_t bytes = pcm.samples.size() * sizeof(int16_t);
   SDL_AudioCVT cvt;
-  int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(pcm.channels), Synth::kSampleRate, format, Uint8(channels), freq);
+  int needed =
+      SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(pcm.channels), Synth::kSampleRate, format, Uint8(channels), freq);
   if (needed < 0) return {};
   if (needed == 0) return std::vector<Uint8>(raw, raw + bytes);
   std::vector<Uint8> buf(bytes * size_t(cvt.len_mult));
@@ -128,7 +130,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
   // The tunes take most of the time; each gets its own thread.
   auto t0 = std::chrono::steady_clock::now();
   std::vector<std::future<Synth::Pcm>> tunes;
-  for (std::string_view name : Synth::kTunes) tunes.push_back(std::async(std::launch::async, [name] { return Synth::Tune(name); }));
+  for (std::string_view name : Synth::kTunes)
+    tunes.push_back(std::async(std::launch::async, [name] { return Synth::Tune(name); }));
   std::vector<Synth::Pcm> pcm;
   for (std::string_view kind : Synth::kEffectKinds) pcm.push_back(Synth::Effect(kind));
   for (auto& f : tunes) pcm.push_back(f.get());

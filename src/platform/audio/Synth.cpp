@@ -41,12 +41,14 @@ struct Tone {
   float attack = 0.005f;
   float decay = 0.3f;  // exponential time constant
   float length = 0.3f;
-  float release = 0.02f;  // linear fade at the end so nothing is cut off with a click
+  float release = 0.02f;                     // linear fade at the end so nothing is cut off with a click
   std::array<float, 4> harm = {1, 0, 0, 0};  // partials 1..4
   float vibHz = 0, vibSemis = 0;
 
   using Key = std::array<float, 13>;
-  Key key() const { return {freq, freqEnd, glide, attack, decay, length, release, harm[0], harm[1], harm[2], harm[3], vibHz, vibSemis}; }
+  Key key() const {
+    return {freq, freqEnd, glide, attack, decay, length, release, harm[0], harm[1], harm[2], harm[3], vibHz, vibSemis};
+  }
 };
 
 // One note at unit amplitude, mono.
@@ -123,7 +125,8 @@ struct Mix {
   size_t frames;
   bool wrap;
   std::map<Tone::Key, std::vector<float>> notes;
-  Mix(size_t frameCount, int ch, bool looping) : s(frameCount * ch, 0.0f), channels(ch), frames(frameCount), wrap(looping) {}
+  Mix(size_t frameCount, int ch, bool looping)
+      : s(frameCount * ch, 0.0f), channels(ch), frames(frameCount), wrap(looping) {}
 
   void Add(size_t start, const std::vector<float>& v, float gain, Pan pan) {
     if (frames == 0) return;
@@ -347,7 +350,8 @@ Pcm MakeEffect(int kind) {
       const int notes[6] = {72, 76, 79, 84, 88, 91};
       for (int i = 0; i < 6; ++i) {
         bool last = i == 5;
-        AddTone(m, Frames(0.055f * i), Bell(MidiHz(notes[i]), last ? 1.0f : 0.7f, last ? 0.3f : 0.1f, last ? 0.6f : 0.25f));
+        AddTone(m, Frames(0.055f * i),
+                Bell(MidiHz(notes[i]), last ? 1.0f : 0.7f, last ? 0.3f : 0.1f, last ? 0.6f : 0.25f));
       }
       Echo(m, 0.11f, 0.25f);
       RemoveDc(m);
@@ -417,7 +421,7 @@ struct TuneShape {
 };
 
 // Whole frames per beat so every bar, and the loop, lands on an exact frame.
-constexpr TuneShape kSchool{27560, 8};    // ~96 BPM, 20 s
+constexpr TuneShape kSchool{27560, 8};     // ~96 BPM, 20 s
 constexpr TuneShape kFestival{20672, 16};  // ~128 BPM, 30 s
 
 struct Song {
@@ -425,7 +429,9 @@ struct Song {
   TuneShape shape;
   float beatSec;
   explicit Song(TuneShape s) : mix(s.Frames(), 2, true), shape(s), beatSec(float(s.beatFrames) / kSr) {}
-  size_t At(int bar, float beat) const { return size_t(bar) * 4 * shape.beatFrames + size_t(std::lround(beat * float(shape.beatFrames))); }
+  size_t At(int bar, float beat) const {
+    return size_t(bar) * 4 * shape.beatFrames + size_t(std::lround(beat * float(shape.beatFrames)));
+  }
 };
 
 void Melody(Song& s, const std::vector<std::vector<Note>>& bars, Tone voice, Pan pan, int transpose = 0) {
@@ -576,7 +582,8 @@ Pcm FestivalTune() {
       Chord(s, s.At(bar, beat + 0.5f), chords[c], Pluck(0.06f, 0.07f, 0.25f), 0.006f);
       Kick(s, s.At(bar, float(beat)), beat % 2 ? 0.26f : 0.32f);
       if (beat % 2) Clap(s, s.At(bar, float(beat)), 0.1f, seed++);
-      for (int q = 0; q < 4; ++q) Hat(s, s.At(bar, beat + 0.25f * q), q == 2 ? 0.06f : 0.025f, seed++, q % 2 ? Pan{0.9f, 0.5f} : Pan{0.6f, 0.9f});
+      for (int q = 0; q < 4; ++q)
+        Hat(s, s.At(bar, beat + 0.25f * q), q == 2 ? 0.06f : 0.025f, seed++, q % 2 ? Pan{0.9f, 0.5f} : Pan{0.6f, 0.9f});
       for (int e = 0; e < 2; ++e) {
         Tone t = Bass(0.28f, 0.16f);
         t.freq = MidiHz(roots[c] + (e ? 12 : 0));

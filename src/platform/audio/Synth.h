@@ -25,7 +25,7 @@ struct Pcm {
 
 // The effect kinds, in the order of their numbers (0..10).
 inline constexpr std::array<std::string_view, 11> kEffectKinds = {
-    "button",  "panelopen",   "panelclose", "popupclick", "graduate", "fallingfeather",
+    "button",  "panelopen",   "panelclose", "popupclick",  "graduate", "fallingfeather",
     "levelup", "popupappear", "walksound",  "clickEffect", "stamp"};
 inline constexpr std::array<std::string_view, 2> kTunes = {"school", "festival"};
 

@@ -104,9 +104,7 @@ void TriggerContacts::Step() {
   }
 }
 
-void TriggerContacts::Clear() {
-  R().pairs.clear();
-}
+void TriggerContacts::Clear() { R().pairs.clear(); }
 
 size_t TriggerContacts::liveCount() { return R().live.size(); }
 size_t TriggerContacts::pairCount() { return R().pairs.size(); }

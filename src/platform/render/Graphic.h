@@ -39,10 +39,14 @@ class Canvas : public Component {
 class Camera : public Component {
  public:
   static inline Camera* main = nullptr;
-  Vec2 shake;  // offset added for a short vibration shake
+  Vec2 shake;                // offset added for a short vibration shake
   float minY = 0, maxY = 0;  // scroll range of the bottom edge
-  void Awake() override { if (!main) main = this; }
-  void OnDestroy() override { if (main == this) main = nullptr; }
+  void Awake() override {
+    if (!main) main = this;
+  }
+  void OnDestroy() override {
+    if (main == this) main = nullptr;
+  }
   Vec2 viewOrigin() const { return gameObject->position().xy() + shake; }
   void ScrollBy(float dy);
 };

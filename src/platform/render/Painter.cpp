@@ -10,8 +10,8 @@ float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - 
 }  // namespace
 
 Affine Affine::operator*(const Affine& o) const {
-  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, a * o.tx + c * o.ty + tx,
-          b * o.tx + d * o.ty + ty};
+  return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+          b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine Affine::Inverse() const {
@@ -78,8 +78,10 @@ std::vector<Vec2> Painter::RoundedRectPoints(Rect r, float radius, int seg) {
   radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
   std::vector<Vec2> pts;
   if (radius <= 0.01f) return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-  const Vec2 centers[4] = {{r.x + r.w - radius, r.y + radius}, {r.x + r.w - radius, r.y + r.h - radius},
-                           {r.x + radius, r.y + r.h - radius}, {r.x + radius, r.y + radius}};
+  const Vec2 centers[4] = {{r.x + r.w - radius, r.y + radius},
+                           {r.x + r.w - radius, r.y + r.h - radius},
+                           {r.x + radius, r.y + r.h - radius},
+                           {r.x + radius, r.y + radius}};
   const float starts[4] = {-90, 0, 90, 180};
   for (int k = 0; k < 4; ++k)
     for (int i = 0; i <= seg; ++i) {
@@ -140,10 +142,13 @@ void Painter::FillPolygon(const std::vector<Vec2>& p, Color color) {
   FillTriangles(vbuf_.data(), static_cast<int>(vbuf_.size()), ibuf_.data(), static_cast<int>(ibuf_.size()));
 }
 
-void Painter::FillRect(Rect r, Color color) { FillConvex({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, color); }
+void Painter::FillRect(Rect r, Color color) {
+  FillConvex({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, color);
+}
 
 void Painter::FillRectGradient(Rect r, Color bottom, Color top) {
-  const Vertex v[4] = {V({r.x, r.y}, bottom), V({r.x + r.w, r.y}, bottom), V({r.x + r.w, r.y + r.h}, top), V({r.x, r.y + r.h}, top)};
+  const Vertex v[4] = {V({r.x, r.y}, bottom), V({r.x + r.w, r.y}, bottom), V({r.x + r.w, r.y + r.h}, top),
+                       V({r.x, r.y + r.h}, top)};
   const int i[6] = {0, 1, 2, 0, 2, 3};
   FillTriangles(v, 4, i, 6);
 }
@@ -158,9 +163,11 @@ void Painter::FillRoundedRectGradient(Rect r, float radius, Color bottom, Color 
   ibuf_.clear();
   for (const Vec2& q : pts) {
     const float t = r.h > 0 ? (q.y - r.y) / r.h : 0;
-    vbuf_.push_back(V(q, {Lerp(bottom.r, top.r, t), Lerp(bottom.g, top.g, t), Lerp(bottom.b, top.b, t), Lerp(bottom.a, top.a, t)}));
+    vbuf_.push_back(
+        V(q, {Lerp(bottom.r, top.r, t), Lerp(bottom.g, top.g, t), Lerp(bottom.b, top.b, t), Lerp(bottom.a, top.a, t)}));
   }
-  for (size_t i = 1; i + 1 < pts.size(); ++i) ibuf_.insert(ibuf_.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+  for (size_t i = 1; i + 1 < pts.size(); ++i)
+    ibuf_.insert(ibuf_.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
   FillTriangles(vbuf_.data(), static_cast<int>(vbuf_.size()), ibuf_.data(), static_cast<int>(ibuf_.size()));
 }
 
@@ -227,7 +234,8 @@ void Painter::StrokePolyline(const std::vector<Vec2>& p, float width, Color colo
     vbuf_.push_back(V(b + nrm, color));
     ibuf_.insert(ibuf_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
-  if (!ibuf_.empty()) FillTriangles(vbuf_.data(), static_cast<int>(vbuf_.size()), ibuf_.data(), static_cast<int>(ibuf_.size()));
+  if (!ibuf_.empty())
+    FillTriangles(vbuf_.data(), static_cast<int>(vbuf_.size()), ibuf_.data(), static_cast<int>(ibuf_.size()));
   // Round joints so thick outlines have no notches.
   if (width * transform().ScaleFactor() > 3)
     for (size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) FillEllipse(p[i], hw, hw, color);

@@ -44,7 +44,7 @@ struct Affine {
 struct Vertex {
   Vec2 pos;  // canvas coordinates (after transform)
   Color color;
-  Vec2 uv;   // texture coordinates, for textured draws
+  Vec2 uv;  // texture coordinates, for textured draws
 };
 
 enum class TextAlign { Left, Center, Right };

@@ -40,8 +40,9 @@ std::vector<GameObject*> CanvasRoots(Scene& s) {
   std::vector<GameObject*> roots;
   for (const auto& r : s.roots())
     if (r->GetComponent<Canvas>()) roots.push_back(r.get());
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](GameObject* a, GameObject* b) { return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder; });
+  std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
+    return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
+  });
   return roots;
 }
 

@@ -50,8 +50,10 @@ uint32_t Bits(float f) {
 
 void OutputSize(SDL_Renderer* r, int* w, int* h) {
   *w = *h = 0;
-  if (SDL_Texture* t = SDL_GetRenderTarget(r)) SDL_QueryTexture(t, nullptr, nullptr, w, h);
-  else SDL_GetRendererOutputSize(r, w, h);
+  if (SDL_Texture* t = SDL_GetRenderTarget(r))
+    SDL_QueryTexture(t, nullptr, nullptr, w, h);
+  else
+    SDL_GetRendererOutputSize(r, w, h);
 }
 }  // namespace
 
@@ -65,7 +67,9 @@ CanvasViewport CanvasViewport::Fit(int w, int h) {
   return v;
 }
 
-Vec2 CanvasViewport::ToOutput(Vec2 c) const { return {offsetX + c.x * scale, offsetY + (RenderSystem::kCanvasHeight - c.y) * scale}; }
+Vec2 CanvasViewport::ToOutput(Vec2 c) const {
+  return {offsetX + c.x * scale, offsetY + (RenderSystem::kCanvasHeight - c.y) * scale};
+}
 
 Vec2 CanvasViewport::ToCanvas(Vec2 o) const {
   return {(o.x - offsetX) / scale, RenderSystem::kCanvasHeight - (o.y - offsetY) / scale};
@@ -83,7 +87,8 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, TextRenderer* text)
   int w = 0, h = 0;
   OutputSize(renderer_, &w, &h);
   viewport_ = CanvasViewport::Fit(w, h);
-  map_ = {viewport_.scale, viewport_.offsetX, viewport_.offsetY + viewport_.scale * RenderSystem::kCanvasHeight, viewport_.scale};
+  map_ = {viewport_.scale, viewport_.offsetX, viewport_.offsetY + viewport_.scale * RenderSystem::kCanvasHeight,
+          viewport_.scale};
   clips_.push_back({0, 0, w, h});
 }
 
@@ -101,7 +106,8 @@ void SdlPainter::BeginFrame(Color letterbox) {
   int w = 0, h = 0;
   OutputSize(renderer_, &w, &h);
   viewport_ = CanvasViewport::Fit(w, h);
-  map_ = {viewport_.scale, viewport_.offsetX, viewport_.offsetY + viewport_.scale * RenderSystem::kCanvasHeight, viewport_.scale};
+  map_ = {viewport_.scale, viewport_.offsetX, viewport_.offsetY + viewport_.scale * RenderSystem::kCanvasHeight,
+          viewport_.scale};
   SetTransform({});
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -134,8 +140,8 @@ void SdlPainter::Flush() {
     const size_t end = i + 1 < segments_.size() ? segments_[i + 1].start : batchIndices_.size();
     if (end <= start) continue;
     if (segments_[i].opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, nullptr, reinterpret_cast<const SDL_Vertex*>(batch_.data()), static_cast<int>(batch_.size()),
-                       batchIndices_.data() + start, static_cast<int>(end - start));
+    SDL_RenderGeometry(renderer_, nullptr, reinterpret_cast<const SDL_Vertex*>(batch_.data()),
+                       static_cast<int>(batch_.size()), batchIndices_.data() + start, static_cast<int>(end - start));
     if (segments_[i].opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ++stats_.geometryCalls;
   }
@@ -149,8 +155,10 @@ void SdlPainter::MarkSegment(bool opaque) {
   if (segments_.empty()) {
     segments_.push_back({batchIndices_.size(), opaque});
   } else if (segments_.back().opaque != opaque) {
-    if (segments_.back().start == batchIndices_.size()) segments_.back().opaque = opaque;
-    else segments_.push_back({batchIndices_.size(), opaque});
+    if (segments_.back().start == batchIndices_.size())
+      segments_.back().opaque = opaque;
+    else
+      segments_.push_back({batchIndices_.size(), opaque});
   }
 }
 
@@ -229,8 +237,10 @@ void SdlPainter::FillTriangles(const Vertex* v, int n, const int* idx, int ni) {
       const OutVertex &a = batch_[base + i], &b = batch_[base + (i + 1) % n], &c = batch_[base + (i + 2) % n];
       const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
       if (std::fabs(cross) < 1e-3f) continue;
-      if (sign == 0) sign = cross;
-      else if ((cross > 0) != (sign > 0)) return false;
+      if (sign == 0)
+        sign = cross;
+      else if ((cross > 0) != (sign > 0))
+        return false;
     }
     return true;
   };
@@ -288,8 +298,10 @@ void SdlPainter::AddFringe(size_t base, int n, const int* idx, int ni) {
     }
     while (order_.size() > 1) {
       const Vec2 p = pos(order_.back()), q = pos(order_.front());
-      if (std::fabs(p.x - q.x) < kSame && std::fabs(p.y - q.y) < kSame) order_.pop_back();
-      else break;
+      if (std::fabs(p.x - q.x) < kSame && std::fabs(p.y - q.y) < kSame)
+        order_.pop_back();
+      else
+        break;
     }
     const size_t m = order_.size();
     if (m < 3) return;
@@ -325,8 +337,10 @@ void SdlPainter::AddFringe(size_t base, int n, const int* idx, int ni) {
       int r[3];
       bool valid = true;
       for (int k = 0; k < 3; ++k) {
-        if (idx[i + k] < 0 || idx[i + k] >= n) valid = false;
-        else r[k] = weld_[idx[i + k]];
+        if (idx[i + k] < 0 || idx[i + k] >= n)
+          valid = false;
+        else
+          r[k] = weld_[idx[i + k]];
       }
       if (!valid || r[0] == r[1] || r[1] == r[2] || r[0] == r[2]) continue;
       const Vec2 a = pos(r[0]), b = pos(r[1]), c = pos(r[2]);
@@ -557,7 +571,8 @@ void SdlPainter::DrawCached(uint64_t key, Rect bounds, const std::function<void(
   float dw = static_cast<float>(w) * sx * ratio, dh = static_cast<float>(h) * sy * ratio;
   const float reach = std::max(dw, dh);
   const ClipRect& clip = clips_.back();
-  if (c.x + reach < clip.x || c.y + reach < clip.y || c.x - reach > clip.x + clip.w || c.y - reach > clip.y + clip.h) return;
+  if (c.x + reach < clip.x || c.y + reach < clip.y || c.x - reach > clip.x + clip.w || c.y - reach > clip.y + clip.h)
+    return;
 
   uint64_t full = Mix(key, Bits(mirror ? -q : q));
   full = Mix(full, Bits(bounds.w));
@@ -591,7 +606,9 @@ void SdlPainter::DrawCached(uint64_t key, Rect bounds, const std::function<void(
   const Color tn = tint();
   SDL_SetTextureColorMod(e->texture, Byte(tn.r), Byte(tn.g), Byte(tn.b));
   SDL_SetTextureAlphaMod(e->texture, Byte(tn.a));
-  if (angle == 0) SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
-  else SDL_RenderCopyExF(renderer_, e->texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+  if (angle == 0)
+    SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, e->texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
   ++stats_.cachedDraws;
 }

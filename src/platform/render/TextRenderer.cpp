@@ -83,7 +83,8 @@ bool BreaksAnywhere(char32_t c) {
 
 // Characters a line may not start with (closing marks, small kana, prolonged sound).
 bool NoLineStart(char32_t c) {
-  static constexpr char32_t kSet[] = U"、。，．・：；？！ー」』）】〉》〕｝ゃゅょっぁぃぅぇぉゎャュョッァィゥェォヮヵヶ々ゝゞヽヾ〜…,.!?:;)]}%";
+  static constexpr char32_t kSet[] =
+      U"、。，．・：；？！ー」』）】〉》〕｝ゃゅょっぁぃぅぇぉゎャュョッァィゥェォヮヵヶ々ゝゞヽヾ〜…,.!?:;)]}%";
   for (char32_t s : kSet)
     if (s && s == c) return true;
   return false;
@@ -105,17 +106,22 @@ struct Token {
 std::vector<Token> Tokenise(std::u32string_view p) {
   std::vector<Token> out;
   auto glueToPrevious = [&](char32_t c) {
-    return !out.empty() && !out.back().space && (NoLineStart(c) || (!out.back().text.empty() && NoLineEnd(out.back().text.back())));
+    return !out.empty() && !out.back().space &&
+           (NoLineStart(c) || (!out.back().text.empty() && NoLineEnd(out.back().text.back())));
   };
   bool inWord = false;
   for (char32_t c : p) {
     if (IsSpace(c)) {
-      if (!out.empty() && out.back().space) out.back().text.push_back(c);
-      else out.push_back({std::u32string(1, c), true});
+      if (!out.empty() && out.back().space)
+        out.back().text.push_back(c);
+      else
+        out.push_back({std::u32string(1, c), true});
       inWord = false;
     } else if (BreaksAnywhere(c) || glueToPrevious(c)) {
-      if (glueToPrevious(c)) out.back().text.push_back(c);
-      else out.push_back({std::u32string(1, c), false});
+      if (glueToPrevious(c))
+        out.back().text.push_back(c);
+      else
+        out.push_back({std::u32string(1, c), false});
       inWord = false;
     } else if (inWord) {
       out.back().text.push_back(c);
@@ -192,7 +198,7 @@ struct LineTexture {
   int w = 0, h = 0;    // fill texture size
   int ow = 0, oh = 0;  // outline texture size (fill + 2 * outline on each axis)
   int outlinePx = 0;
-  int ascent = 0;      // baseline row from the texture's top
+  int ascent = 0;  // baseline row from the texture's top
 };
 
 void ReleaseLine(LineTexture& t) {
@@ -214,7 +220,9 @@ float SnapScale(float s) {
 // Sizes from game data: keep them finite and in a range fonts can open.
 TextStyle Sane(const TextStyle& in) {
   TextStyle s = in;
-  auto fix = [](float v, float lo, float hi, float fallback) { return std::isfinite(v) ? std::clamp(v, lo, hi) : fallback; };
+  auto fix = [](float v, float lo, float hi, float fallback) {
+    return std::isfinite(v) ? std::clamp(v, lo, hi) : fallback;
+  };
   s.size = fix(s.size, 1, 2048, 40);
   s.lineSpacing = fix(s.lineSpacing, 0, 10, 1.15f);
   s.outline = fix(s.outline, 0, 64, 0);
@@ -239,8 +247,10 @@ bool TextRenderer::CheckFonts(const FontFiles& files, std::string* message) {
     if (!std::filesystem::is_regular_file(*paths[i], ec)) {
       why = "is missing";
     } else if (ttf) {
-      if (TTF_Font* f = TTF_OpenFont(paths[i]->c_str(), 16)) TTF_CloseFont(f);
-      else why = "cannot be read as a font";
+      if (TTF_Font* f = TTF_OpenFont(paths[i]->c_str(), 16))
+        TTF_CloseFont(f);
+      else
+        why = "cannot be read as a font";
     }
     if (why.empty()) continue;
     if (!problems.empty()) problems += "; ";
@@ -380,8 +390,10 @@ struct TextRenderer::Impl {
     for (const auto& [face, run] : Runs(line, f)) {
       TTF_Font* font = Font(face, px, 0, Synth(face, f));
       int rw = 0, rh = 0;
-      if (font && TTF_SizeUTF8(font, Encode(run).c_str(), &rw, &rh) == 0) w += static_cast<float>(rw);
-      else w += 0.55f * static_cast<float>(px * run.size());
+      if (font && TTF_SizeUTF8(font, Encode(run).c_str(), &rw, &rh) == 0)
+        w += static_cast<float>(rw);
+      else
+        w += 0.55f * static_cast<float>(px * run.size());
     }
     return w * sizeUnits / static_cast<float>(px);
   }
@@ -497,7 +509,8 @@ struct TextRenderer::Impl {
     *ascentOut = lineAscent;
     if (pieces.empty()) return nullptr;
     if (pieces.size() == 1 && pieces[0].x == 0 && pieces[0].top == 0) return pieces[0].surface;
-    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* line =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     if (line) {
       SDL_memset(line->pixels, 0, static_cast<size_t>(line->pitch) * line->h);
       for (const Piece& p : pieces) {
@@ -565,7 +578,7 @@ struct TextRenderer::Impl {
       WarnOnce("text: no font could be opened; text is not drawn");
       return;
     }
-    const float k = where.outputScale * where.localScale;  // output pixels per local unit
+    const float k = where.outputScale * where.localScale;              // output pixels per local unit
     if (text.empty() || !(k > 0) || !(k * style.size < 8192)) return;  // nothing to see, or absurdly large
     const auto layout = Layout(text, style, wrapWidth);
     if (layout->lines.empty()) return;
@@ -586,8 +599,10 @@ struct TextRenderer::Impl {
     const float blockH = advance * static_cast<float>(layout->lines.size());
     const Vec2 c = where.center, box = where.size;
     float top = c.y - blockH / 2;
-    if (style.valign == TextVAlign::Top) top = c.y - box.y / 2;
-    else if (style.valign == TextVAlign::Bottom) top = c.y + box.y / 2 - blockH;
+    if (style.valign == TextVAlign::Top)
+      top = c.y - box.y / 2;
+    else if (style.valign == TextVAlign::Bottom)
+      top = c.y + box.y / 2 - blockH;
 
     const SDL_Color fill{Byte(where.color.r), Byte(where.color.g), Byte(where.color.b), Byte(where.color.a)};
     const SDL_Color edge{Byte(where.outlineColor.r), Byte(where.outlineColor.g), Byte(where.outlineColor.b),
@@ -597,10 +612,12 @@ struct TextRenderer::Impl {
       if (!t->fill) continue;
       const float w = static_cast<float>(t->w) * r;
       float x = c.x - w / 2;
-      if (style.align == TextAlign::Left) x = c.x - box.x / 2;
-      else if (style.align == TextAlign::Right) x = c.x + box.x / 2 - w;
-      const float baseline = top + static_cast<float>(i) * advance + (advance - static_cast<float>(fontHeight) * r) / 2 +
-                             static_cast<float>(ascent) * r;
+      if (style.align == TextAlign::Left)
+        x = c.x - box.x / 2;
+      else if (style.align == TextAlign::Right)
+        x = c.x + box.x / 2 - w;
+      const float baseline = top + static_cast<float>(i) * advance +
+                             (advance - static_cast<float>(fontHeight) * r) / 2 + static_cast<float>(ascent) * r;
       float y = baseline - static_cast<float>(t->ascent) * r;
       if (exact) {
         x = std::round(x);
@@ -634,7 +651,8 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, FontFiles files) : impl_(std:
     impl_->probe[i] = TTF_OpenFont(impl_->Path(face).c_str(), 16);
     impl_->available[i] = impl_->probe[i] != nullptr;
     if (!impl_->available[i])
-      impl_->WarnOnce("text: cannot open font " + impl_->Path(face) + " (install the Debian package " + PackageFor(i) + ")");
+      impl_->WarnOnce("text: cannot open font " + impl_->Path(face) + " (install the Debian package " + PackageFor(i) +
+                      ")");
   }
 }
 

@@ -36,11 +36,11 @@ struct TextLayout {
 
 // Where a text goes, in output pixels (y down).
 struct TextPlacement {
-  Vec2 center;                // the box centre
-  Vec2 size;                  // the box size
-  float outputScale = 1;      // output pixels per canvas pixel
-  float localScale = 1;       // canvas pixels per local unit (the painter transform)
-  float wrapWidth = 0;        // the box width in local units (line breaks)
+  Vec2 center;                          // the box centre
+  Vec2 size;                            // the box size
+  float outputScale = 1;                // output pixels per canvas pixel
+  float localScale = 1;                 // canvas pixels per local unit (the painter transform)
+  float wrapWidth = 0;                  // the box width in local units (line breaks)
   Color color = Color::Black();         // tint already applied
   Color outlineColor = Color::White();  // tint already applied
 };

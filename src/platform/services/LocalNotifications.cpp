@@ -18,11 +18,20 @@ LocalNotifications* g_current = &g_desktop;
 void AppendEscaped(std::string& out, std::string_view s) {
   for (const char c : s) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
     }
   }
 }
@@ -36,11 +45,20 @@ bool Unescape(std::string_view s, std::string& out) {
     }
     if (++i == s.size()) return false;
     switch (s[i]) {
-      case '\\': out += '\\'; break;
-      case 't': out += '\t'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      default: return false;
+      case '\\':
+        out += '\\';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        return false;
     }
   }
   return true;
@@ -54,22 +72,26 @@ std::string FormatStamp(const DateTime& d) {
 
 bool ParseStamp(const std::string& s, DateTime& d) {
   int n = 0;
-  if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &d.year, &d.month, &d.day, &d.hour, &d.minute, &d.second, &n) != 6 ||
+  if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &d.year, &d.month, &d.day, &d.hour, &d.minute, &d.second,
+                  &n) != 6 ||
       n != static_cast<int>(s.size()))
     return false;
   return d.year >= 1 && DateTime::FromSeconds(d.ToSeconds()) == d;  // rejects 30 Feb, 24:00 and the like
 }
 }  // namespace
 
-void LocalNotifications::ScheduleDailyRepeating(std::string_view id, std::string_view title, std::string_view body, DateTime firstFire) {
+void LocalNotifications::ScheduleDailyRepeating(std::string_view id, std::string_view title, std::string_view body,
+                                                DateTime firstFire) {
   firstFire = DateTime::FromSeconds(firstFire.ToSeconds());  // 25:00 and the like roll over, as a time span would
   const int64_t delay = firstFire.ToSeconds() - Clock::current().Now().ToSeconds();
   Schedule({std::string(id), std::string(title), std::string(body), firstFire}, delay);
 }
 
-void LocalNotifications::ScheduleDailyRepeating(std::string_view id, std::string_view title, std::string_view body, int64_t delaySeconds) {
+void LocalNotifications::ScheduleDailyRepeating(std::string_view id, std::string_view title, std::string_view body,
+                                                int64_t delaySeconds) {
   if (delaySeconds < 0) {
-    Log::Warning("Notification '" + std::string(id) + "' scheduled " + std::to_string(delaySeconds) + " s in the past; showing it now");
+    Log::Warning("Notification '" + std::string(id) + "' scheduled " + std::to_string(delaySeconds) +
+                 " s in the past; showing it now");
     delaySeconds = 0;
   }
   const DateTime at = Clock::current().Now().AddSeconds(delaySeconds);
@@ -119,8 +141,8 @@ std::vector<DailyNotification> DesktopLocalNotifications::Parse(std::string_view
     }
     DailyNotification n;
     std::string stamp;
-    if (count != 4 || !rest.empty() || !Unescape(fields[0], n.id) || !Unescape(fields[1], stamp) || !ParseStamp(stamp, n.nextFire) ||
-        !Unescape(fields[2], n.title) || !Unescape(fields[3], n.body)) {
+    if (count != 4 || !rest.empty() || !Unescape(fields[0], n.id) || !Unescape(fields[1], stamp) ||
+        !ParseStamp(stamp, n.nextFire) || !Unescape(fields[2], n.title) || !Unescape(fields[3], n.body)) {
       ++bad;
       continue;
     }
@@ -138,7 +160,8 @@ void DesktopLocalNotifications::EnsureLoaded() {
   loadedFrom_ = s;
   int skipped = 0;
   list_ = Parse(s->GetString(kStoreKey), &skipped);
-  if (skipped > 0) Log::Warning("DesktopNotifications: skipped " + std::to_string(skipped) + " malformed stored notification(s)");
+  if (skipped > 0)
+    Log::Warning("DesktopNotifications: skipped " + std::to_string(skipped) + " malformed stored notification(s)");
   RecomputeEarliest();
 }
 
@@ -150,7 +173,8 @@ void DesktopLocalNotifications::RecomputeEarliest() {
 void DesktopLocalNotifications::Save() {
   RecomputeEarliest();
   PrefsStore& s = store();
-  const bool ok = list_.empty() ? (!s.HasKey(kStoreKey) || s.DeleteKey(kStoreKey)) : s.SetString(kStoreKey, Serialize(list_));
+  const bool ok =
+      list_.empty() ? (!s.HasKey(kStoreKey) || s.DeleteKey(kStoreKey)) : s.SetString(kStoreKey, Serialize(list_));
   if (!ok && !reportedWrite_) {
     reportedWrite_ = true;
     Log::Warning("DesktopNotifications: the store refused the schedule; it lasts only while the game runs");
@@ -203,10 +227,12 @@ void DesktopLocalNotifications::Show(const DailyNotification& n) {
     return;
   }
   // "--" ends the options: a title starting with '-' stays a title.
-  const int rc = Application::Spawn({program, "--app-name=Quillhaven", "--", n.title.empty() ? "Quillhaven" : n.title, n.body});
+  const int rc =
+      Application::Spawn({program, "--app-name=Quillhaven", "--", n.title.empty() ? "Quillhaven" : n.title, n.body});
   if (rc == 0) return;
   if (rc == ENOENT) {
-    if (!reportedMissing_) Log::Warning(program + " not found (Debian package libnotify-bin); desktop notifications are not shown");
+    if (!reportedMissing_)
+      Log::Warning(program + " not found (Debian package libnotify-bin); desktop notifications are not shown");
     reportedMissing_ = true;
     return;
   }

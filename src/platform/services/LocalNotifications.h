@@ -105,5 +105,7 @@ class FakeLocalNotifications final : public LocalNotifications {
   void Poll(const DateTime&) override {}
 
  protected:
-  void Schedule(DailyNotification n, int64_t delaySeconds) override { calls.push_back({Kind::Schedule, std::move(n), delaySeconds}); }
+  void Schedule(DailyNotification n, int64_t delaySeconds) override {
+    calls.push_back({Kind::Schedule, std::move(n), delaySeconds});
+  }
 };

@@ -164,7 +164,9 @@ class CurlRequest final : public WebRequest {
   ~CurlRequest() override { s_->abandoned.store(true, std::memory_order_relaxed); }
   bool done() override { return s_->finished.load(std::memory_order_acquire); }
   int responseCode() const override { return ready() ? s_->code : 0; }
-  std::string header(std::string_view name) const override { return ready() ? FindHeader(s_->headers, name) : std::string(); }
+  std::string header(std::string_view name) const override {
+    return ready() ? FindHeader(s_->headers, name) : std::string();
+  }
   std::string error() const override { return ready() ? s_->error : std::string(); }
   std::string body() const override { return ready() ? s_->body : std::string(); }
 
@@ -187,7 +189,9 @@ class FakeRequest final : public WebRequest {
     return true;
   }
   int responseCode() const override { return finished_ ? r_.code : 0; }
-  std::string header(std::string_view name) const override { return finished_ ? FindHeader(r_.headers, name) : std::string(); }
+  std::string header(std::string_view name) const override {
+    return finished_ ? FindHeader(r_.headers, name) : std::string();
+  }
   std::string error() const override { return finished_ ? r_.error : std::string(); }
   std::string body() const override { return finished_ ? r_.body : std::string(); }
 
@@ -215,7 +219,8 @@ bool IsWebUrl(std::string_view url) {
   }
   const std::string_view rest = url.substr(schemeEnd);
   const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-  const std::string_view host = authority.substr(authority.rfind('@') == std::string_view::npos ? 0 : authority.rfind('@') + 1);
+  const std::string_view host =
+      authority.substr(authority.rfind('@') == std::string_view::npos ? 0 : authority.rfind('@') + 1);
   return !host.empty() && host.front() != ':';
 }
 
@@ -234,7 +239,8 @@ std::unique_ptr<WebRequest> WebRequest::Create(HttpMethod method, std::string_vi
 WebRequestFactory& WebRequestFactory::current() { return *g_factory; }
 void WebRequestFactory::SetCurrent(WebRequestFactory* factory) { g_factory = factory ? factory : &g_curl; }
 
-std::unique_ptr<WebRequest> CurlWebRequestFactory::Make(HttpMethod method, const std::string& url, double timeoutSeconds) {
+std::unique_ptr<WebRequest> CurlWebRequestFactory::Make(HttpMethod method, const std::string& url,
+                                                        double timeoutSeconds) {
   static std::once_flag init;
   std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   auto shared = std::make_shared<CurlShared>();
@@ -249,7 +255,8 @@ std::unique_ptr<WebRequest> CurlWebRequestFactory::Make(HttpMethod method, const
   return std::make_unique<CurlRequest>(std::move(shared));
 }
 
-std::unique_ptr<WebRequest> FakeWebRequestFactory::Make(HttpMethod method, const std::string& url, double timeoutSeconds) {
+std::unique_ptr<WebRequest> FakeWebRequestFactory::Make(HttpMethod method, const std::string& url,
+                                                        double timeoutSeconds) {
   sent_.push_back({method, url, timeoutSeconds});
   const auto it = responses_.find(url);
   if (it != responses_.end()) return std::make_unique<FakeRequest>(it->second);

@@ -15,13 +15,15 @@ float Rad(float d) { return d * kPi / 180.0f; }
 
 constexpr float BY = -12, RX = 34, RY = 31;  // body ellipse centre y and radii
 constexpr float kGround = -46;
-constexpr float kFront = 10;                 // x of the body's front centre line (3/4 view)
+constexpr float kFront = 10;  // x of the body's front centre line (3/4 view)
 constexpr Vec2 kEyeFar{3, -1}, kEyeNear{19, -2};
 constexpr Vec2 kWingFar{-28, -11}, kWingNear{27, -12};  // wing pivots
 
 Color C(uint32_t hex, float a = 1) { return Color::Rgb(hex, a); }
 Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
-Color Mix(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)}; }
+Color Mix(Color a, Color b, float t) {
+  return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
 Color Alpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 
 const Color kYellow = C(0xffd64a), kBelly = C(0xfff1a8), kBeak = C(0xff9a2e), kFeet = C(0xff9a2e);
@@ -86,8 +88,10 @@ void Quad(Ctx& c, Vec2 a, Vec2 b, Vec2 d, Vec2 e, Color col) { c.p.FillConvex({a
 void Circle(Ctx& c, Vec2 at, float r, Color col) { c.p.FillCircle(at, r, col); }
 void Oval(Ctx& c, Vec2 at, float rx, float ry, Color col, float rot = 0) { c.p.FillEllipse(at, rx, ry, col, rot); }
 void Rect4(Ctx& c, float x, float y, float w, float h, Color col, float r = 0) {
-  if (r > 0) c.p.FillRoundedRect({x, y, w, h}, r, col);
-  else c.p.FillRect({x, y, w, h}, col);
+  if (r > 0)
+    c.p.FillRoundedRect({x, y, w, h}, r, col);
+  else
+    c.p.FillRect({x, y, w, h}, col);
 }
 void Stroke(Ctx& c, std::vector<Vec2> pts, float w, Color col) { c.p.StrokePolyline(pts, w, col, false); }
 // A flat ring (halo, swim ring) seen from the side.
@@ -99,8 +103,15 @@ void FlatRing(Ctx& c, Vec2 at, float r, float width, float flat, Color col) {
 // Four-point twinkle.
 void Sparkle(Ctx& c, Vec2 at, float r, Color col) {
   const float k = r * 0.28f;
-  c.p.FillPolygon({{at.x, at.y + r}, {at.x + k, at.y + k}, {at.x + r, at.y}, {at.x + k, at.y - k},
-                   {at.x, at.y - r}, {at.x - k, at.y - k}, {at.x - r, at.y}, {at.x - k, at.y + k}}, col);
+  c.p.FillPolygon({{at.x, at.y + r},
+                   {at.x + k, at.y + k},
+                   {at.x + r, at.y},
+                   {at.x + k, at.y - k},
+                   {at.x, at.y - r},
+                   {at.x - k, at.y - k},
+                   {at.x - r, at.y},
+                   {at.x - k, at.y + k}},
+                  col);
 }
 std::vector<Vec2> StarPts(Vec2 at, float r, float inner = 0.45f, float rot = 90) {
   std::vector<Vec2> pts;
@@ -124,7 +135,8 @@ std::vector<Vec2> HeartPts(Vec2 at, float s) {
 void Heart(Ctx& c, Vec2 at, float s, Color col) { c.p.FillPolygon(HeartPts(at, s), col); }
 // Lightning bolt pointing down.
 void Bolt(Ctx& c, Vec2 at, float s, Color col, float rot = 0) {
-  std::vector<Vec2> pts{{0.2f, 1}, {-0.5f, -0.05f}, {-0.05f, -0.05f}, {-0.3f, -1}, {0.5f, 0.15f}, {0.05f, 0.15f}, {0.4f, 1}};
+  std::vector<Vec2> pts{{0.2f, 1},     {-0.5f, -0.05f}, {-0.05f, -0.05f}, {-0.3f, -1},
+                        {0.5f, 0.15f}, {0.05f, 0.15f},  {0.4f, 1}};
   for (Vec2& q : pts) q = at + Rot(q * s, rot);
   c.p.FillPolygon(pts, col);
 }
@@ -256,18 +268,18 @@ struct LookDef {
   Color wing = Color::Clear();  // clear: a shade of the body
   Color glow = Color::Clear();  // the aura of the most special looks
   bool feet = true, tuft = true, cheeks = true;
-  bool mortarboard = false;     // tossed by the graduation animation
+  bool mortarboard = false;  // tossed by the graduation animation
   float bodyAlpha = 1;
-  float width = 1;              // plump looks
-  float lift = 0;               // floating looks hover above the ground
+  float width = 1;  // plump looks
+  float lift = 0;   // floating looks hover above the ground
   Color beak = kBeak;
   float wingBias = 0, farWingBias = 0;
-  Hook back = nullptr;          // behind the body: capes, tails, wings, boards
-  Hook outfit = nullptr;        // on the body: clothes, neckwear
-  Hook face = nullptr;          // over the eyes: glasses, masks
-  Hook head = nullptr;          // hats, ears, horns
-  Hook front = nullptr;         // over the body, under the near wing
-  Hook hand = nullptr;          // held in the near wing
+  Hook back = nullptr;    // behind the body: capes, tails, wings, boards
+  Hook outfit = nullptr;  // on the body: clothes, neckwear
+  Hook face = nullptr;    // over the eyes: glasses, masks
+  Hook head = nullptr;    // hats, ears, horns
+  Hook front = nullptr;   // over the body, under the near wing
+  Hook hand = nullptr;    // held in the near wing
 };
 
 void Eye(Ctx& c, Vec2 e, float s) {
@@ -400,8 +412,10 @@ void Mortarboard(Ctx& c, Vec2 at, Color cap, Color tassel, float rot = 0) {
 }
 void Cap(Ctx& c, Color col, bool backwards, Color badge = Color::Clear()) {
   Dome(c, {4, 12}, 23, 13, col);
-  if (backwards) Oval(c, {-20, 12}, 11, 3, Shade(col, 0.8f), -8);
-  else Oval(c, {26, 12}, 13, 3, Shade(col, 0.8f), 6);
+  if (backwards)
+    Oval(c, {-20, 12}, 11, 3, Shade(col, 0.8f), -8);
+  else
+    Oval(c, {26, 12}, 13, 3, Shade(col, 0.8f), 6);
   if (badge.a > 0) Circle(c, {6, 18}, 3.2f, badge);
 }
 void Beanie(Ctx& c, Color col, Color band, bool pompom = false) {
@@ -470,7 +484,12 @@ void GoldChain(Ctx& c, float y = -17, float r = 2.3f) {
 }
 void Tie(Ctx& c, Color col, float top = -16) {
   Tri(c, {kFront - 3, top}, {kFront + 3, top}, {kFront, top - 3}, Shade(col, 0.8f));
-  c.p.FillConvex({{kFront - 1.5f, top - 2}, {kFront + 1.5f, top - 2}, {kFront + 4, top - 15}, {kFront, top - 19}, {kFront - 4, top - 15}}, col);
+  c.p.FillConvex({{kFront - 1.5f, top - 2},
+                  {kFront + 1.5f, top - 2},
+                  {kFront + 4, top - 15},
+                  {kFront, top - 19},
+                  {kFront - 4, top - 15}},
+                 col);
 }
 void BowTie(Ctx& c, Color col, float y = -16) {
   Tri(c, {kFront, y}, {kFront - 8, y + 4}, {kFront - 8, y - 4}, col);
@@ -589,7 +608,8 @@ std::vector<Vec2> CrescentPts(Vec2 at, float r, float rot) {
   }
   for (int i = 12; i >= 0; --i) {
     const float a = Rad(rot - 80 + 160.0f * i / 12);
-    pts.push_back(at + Vec2{std::cos(Rad(rot)), std::sin(Rad(rot))} * (r * 0.45f) + Vec2{std::cos(a), std::sin(a)} * (r * 0.78f));
+    pts.push_back(at + Vec2{std::cos(Rad(rot)), std::sin(Rad(rot))} * (r * 0.45f) +
+                  Vec2{std::cos(a), std::sin(a)} * (r * 0.78f));
   }
   return pts;
 }
@@ -646,7 +666,8 @@ void FlameCrown(Ctx& c) {
   for (int i = 0; i < 3; ++i) {
     const float x = -8 + i * 12.0f, h = i == 1 ? 16 : 11;
     const float sway = 1.5f * Wave(c.time(), 2 + i * 0.3f);
-    c.p.FillPolygon({{x - 5, 18}, {x + 5, 18}, {x + 2, 18 + h * 0.6f}, {x + sway, 18 + h}, {x - 3, 18 + h * 0.5f}}, C(0x4aa3ff));
+    c.p.FillPolygon({{x - 5, 18}, {x + 5, 18}, {x + 2, 18 + h * 0.6f}, {x + sway, 18 + h}, {x - 3, 18 + h * 0.5f}},
+                    C(0x4aa3ff));
     Oval(c, {x, 21}, 2.5f, 3.5f, C(0xcff0ff));
   }
 }
@@ -658,1136 +679,1578 @@ const std::vector<LookDef>& Looks() {
       {.name = "normal"},
       {.name = "normal_c",
        .back = [](Ctx& c) { Backpack(c, C(0x2ecc71)); },
-       .outfit = [](Ctx& c) { Strap(c, C(0x27ae60)); Rect4(c, 12, -30, 10, 6, kWhite, 1.5f); }},
+       .outfit =
+           [](Ctx& c) {
+             Strap(c, C(0x27ae60));
+             Rect4(c, 12, -30, 10, 6, kWhite, 1.5f);
+           }},
       {.name = "normal_b",
        .back = [](Ctx& c) { Backpack(c, C(0xe74c3c)); },
        .outfit = [](Ctx& c) { Strap(c, C(0xc0392b)); },
        .head = [](Ctx& c) { Cap(c, C(0x273c75), false, kGold); }},
-      {.name = "normal_s", .body = C(0xffcb2f), .belly = C(0xffe98a), .glow = kGold,
+      {.name = "normal_s",
+       .body = C(0xffcb2f),
+       .belly = C(0xffe98a),
+       .glow = kGold,
        .back = [](Ctx& c) { Cape(c, C(0xd63031)); },
        .outfit = [](Ctx& c) { Medal(c, kGold, C(0xd63031)); },
        .head = [](Ctx& c) { Crown(c, kGold, kRed, 14, 0.8f); }},
-      {.name = "graduation", .mortarboard = true,
-       .outfit = [](Ctx& c) { Lower(c, -14, C(0x2d3436)); Collar(c, kWhite); },
-       .head = [](Ctx& c) { Mortarboard(c, {4, 19}, C(0x2d3436), kGold, -5); }},
-      {.name = "graduation_c", .mortarboard = true,
-       .outfit = [](Ctx& c) { Lower(c, -14, C(0x2d3436)); Collar(c, kWhite); },
-       .head = [](Ctx& c) { Mortarboard(c, {4, 19}, C(0x2d3436), kGold, -5); },
+      {.name = "graduation",
+       .mortarboard = true,
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -14, C(0x2d3436));
+             Collar(c, kWhite);
+           },
+       .head =
+           [](Ctx& c) {
+             Mortarboard(c, {4, 19}, C(0x2d3436), kGold, -5);
+           }},
+      {.name = "graduation_c",
+       .mortarboard = true,
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -14, C(0x2d3436));
+             Collar(c, kWhite);
+           },
+       .head =
+           [](Ctx& c) {
+             Mortarboard(c, {4, 19}, C(0x2d3436), kGold, -5);
+           },
        .hand = [](Ctx& c) { Diploma(c); }},
-      {.name = "graduation_b", .mortarboard = true,
-       .outfit = [](Ctx& c) { Lower(c, -14, C(0x273c75)); Collar(c, kWhite); Medal(c, C(0xdfe6e9), C(0x0984e3)); },
-       .head = [](Ctx& c) { Mortarboard(c, {4, 19}, C(0x273c75), C(0xdfe6e9), -5); },
+      {.name = "graduation_b",
+       .mortarboard = true,
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -14, C(0x273c75));
+             Collar(c, kWhite);
+             Medal(c, C(0xdfe6e9), C(0x0984e3));
+           },
+       .head =
+           [](Ctx& c) {
+             Mortarboard(c, {4, 19}, C(0x273c75), C(0xdfe6e9), -5);
+           },
        .hand = [](Ctx& c) { Diploma(c); }},
-      {.name = "graduation_s", .glow = kGold, .mortarboard = true,
-       .outfit = [](Ctx& c) {
-         Lower(c, -14, C(0x2d3436));
-         Quad(c, {kFront - 12, -14}, {kFront - 6, -14}, {kFront - 6, -42}, {kFront - 12, -41}, kGold);
-         Quad(c, {kFront + 6, -14}, {kFront + 12, -14}, {kFront + 12, -41}, {kFront + 6, -42}, kGold);
-         Medal(c, kGold, kRed);
-       },
-       .head = [](Ctx& c) { Mortarboard(c, {4, 19}, C(0x2d3436), kGold, -5); Sparkle(c, {-18, 30}, 4, kGold); },
+      {.name = "graduation_s",
+       .glow = kGold,
+       .mortarboard = true,
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -14, C(0x2d3436));
+             Quad(c, {kFront - 12, -14}, {kFront - 6, -14}, {kFront - 6, -42}, {kFront - 12, -41}, kGold);
+             Quad(c, {kFront + 6, -14}, {kFront + 12, -14}, {kFront + 12, -41}, {kFront + 6, -42}, kGold);
+             Medal(c, kGold, kRed);
+           },
+       .head =
+           [](Ctx& c) {
+             Mortarboard(c, {4, 19}, C(0x2d3436), kGold, -5);
+             Sparkle(c, {-18, 30}, 4, kGold);
+           },
        .hand = [](Ctx& c) { Diploma(c); }},
 
       // --- 0 Ethics ---------------------------------------------------------
       {.name = "goodchick",
-       .outfit = [](Ctx& c) {
-         Coat(c, C(0x2c3e6b), kWhite, -15);
-         Collar(c, kWhite);
-         BowTie(c, kRed, -17);
-         Star(c, {-10, -26}, 5, kGold);
-       },
-       .head = [](Ctx& c) { Oval(c, {-4, 18}, 10, 4, Shade(kYellow, 0.9f), 12); }},
+       .outfit =
+           [](Ctx& c) {
+             Coat(c, C(0x2c3e6b), kWhite, -15);
+             Collar(c, kWhite);
+             BowTie(c, kRed, -17);
+             Star(c, {-10, -26}, 5, kGold);
+           },
+       .head =
+           [](Ctx& c) {
+             Oval(c, {-4, 18}, 10, 4, Shade(kYellow, 0.9f), 12);
+           }},
       {.name = "gangster",
-       .outfit = [](Ctx& c) {
-         Coat(c, C(0x6c3483), kWhite, -15);
-         for (int i = 0; i < 3; ++i) Circle(c, {-20.0f + i * 6, -30.0f + i * 4}, 2, C(0xf1c40f));
-         GoldChain(c, -18, 2.6f);
-       },
-       .face = [](Ctx& c) {
-         Sunglasses(c, C(0x111111), C(0x111111));
-         Stroke(c, {{33, -10}, {45, -5}}, 1.2f, C(0xe0c080));
-       },
-       .head = [](Ctx& c) { c.p.FillPolygon({{-18, 12}, {22, 13}, {26, 22}, {-4, 24}, {-20, 19}}, C(0x2b2b2b)); }},
+       .outfit =
+           [](Ctx& c) {
+             Coat(c, C(0x6c3483), kWhite, -15);
+             for (int i = 0; i < 3; ++i) Circle(c, {-20.0f + i * 6, -30.0f + i * 4}, 2, C(0xf1c40f));
+             GoldChain(c, -18, 2.6f);
+           },
+       .face =
+           [](Ctx& c) {
+             Sunglasses(c, C(0x111111), C(0x111111));
+             Stroke(c, {{33, -10}, {45, -5}}, 1.2f, C(0xe0c080));
+           },
+       .head =
+           [](Ctx& c) {
+             c.p.FillPolygon({{-18, 12}, {22, 13}, {26, 22}, {-4, 24}, {-20, 19}}, C(0x2b2b2b));
+           }},
       {.name = "volunteer",
-       .outfit = [](Ctx& c) {
-         Lower(c, -15, C(0xb7f000));
-         Band(c, -27, -24, C(0xe8edf0));
-         Band(c, -34, -31, C(0xff8a2a));
-         Tri(c, {kFront - 7, -14}, {kFront + 7, -14}, {kFront, -24}, kYellow);
-       },
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -15, C(0xb7f000));
+             Band(c, -27, -24, C(0xe8edf0));
+             Band(c, -34, -31, C(0xff8a2a));
+             Tri(c, {kFront - 7, -14}, {kFront + 7, -14}, {kFront, -24}, kYellow);
+           },
        .head = [](Ctx& c) { Cap(c, C(0x27ae60), false); },
-       .hand = [](Ctx& c) {
-         AtHand(c, 20);
-         Stroke(c, {{0, 2}, {3, -20}}, 1.6f, C(0x95a5a6));
-         Stroke(c, {{2, 2}, {7, -20}}, 1.6f, C(0x95a5a6));
-         Oval(c, {5, -22}, 4, 3, C(0xecf0f1));
-         Done(c);
-       }},
-      {.name = "teacher", .glow = kGold,
-       .outfit = [](Ctx& c) {
-         Coat(c, C(0x4f8a3c), C(0xfdfdfd), -14);
-         Tie(c, C(0xc0392b));
-         Circle(c, {kFront, -24}, 1.6f, kGold);
-         Rect4(c, -26, -36, 18, 14, C(0x8e2b2b), 2);  // the register
-         Rect4(c, -24, -34, 14, 2, kGold);
-       },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, 20);
+             Stroke(c, {{0, 2}, {3, -20}}, 1.6f, C(0x95a5a6));
+             Stroke(c, {{2, 2}, {7, -20}}, 1.6f, C(0x95a5a6));
+             Oval(c, {5, -22}, 4, 3, C(0xecf0f1));
+             Done(c);
+           }},
+      {.name = "teacher",
+       .glow = kGold,
+       .outfit =
+           [](Ctx& c) {
+             Coat(c, C(0x4f8a3c), C(0xfdfdfd), -14);
+             Tie(c, C(0xc0392b));
+             Circle(c, {kFront, -24}, 1.6f, kGold);
+             Rect4(c, -26, -36, 18, 14, C(0x8e2b2b), 2);  // the register
+             Rect4(c, -24, -34, 14, 2, kGold);
+           },
        .face = [](Ctx& c) { RoundGlasses(c, C(0x6d4c1f), 6.5f, 1.6f); },
-       .hand = [](Ctx& c) {
-         AtHand(c, -40);
-         Stroke(c, {{0, 0}, {0, 32}}, 1.8f, C(0x8b5a2b));
-         Circle(c, {0, 32}, 2, kRed);
-         Done(c);
-       }},
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, -40);
+             Stroke(c, {{0, 0}, {0, 32}}, 1.8f, C(0x8b5a2b));
+             Circle(c, {0, 32}, 2, kRed);
+             Done(c);
+           }},
 
       // --- 1 Classics & History ---------------------------------------------
       {.name = "graduate_student",
-       .outfit = [](Ctx& c) {
-         Lower(c, -14, C(0x8e9aaf));
-         Rect4(c, kFront - 11, -38, 22, 9, C(0x7b879c), 3);
-         Stroke(c, {{kFront - 4, -15}, {kFront - 4, -24}}, 1, kWhite);
-         Stroke(c, {{kFront + 4, -15}, {kFront + 4, -24}}, 1, kWhite);
-       },
-       .face = [](Ctx& c) {
-         Oval(c, kEyeFar + Vec2{0, -5.5f}, 4, 1.6f, C(0x7d5ba6, 0.55f));
-         Oval(c, kEyeNear + Vec2{0, -5.5f}, 4, 1.6f, C(0x7d5ba6, 0.55f));
-       },
-       .head = [](Ctx& c) {
-         Tri(c, {-6, 16}, {0, 17}, {-12, 27}, Shade(kYellow, 0.9f));
-         Tri(c, {8, 17}, {14, 16}, {18, 27}, Shade(kYellow, 0.9f));
-       },
-       .hand = [](Ctx& c) {
-         AtHand(c);
-         Quad(c, {-5, -6}, {5, -6}, {6, 8}, {-6, 8}, kWhite);
-         Rect4(c, -5.5f, -1, 11, 5, C(0x8b5a2b));
-         Rect4(c, -6.5f, 8, 13, 2.5f, C(0x5d4037), 1);
-         if (c.fx) Stroke(c, {{0, 12}, {2, 16}, {-1, 20}, {1, 24}}, 1, C(0xbdc3c7, 0.8f));
-         Done(c);
-       }},
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -14, C(0x8e9aaf));
+             Rect4(c, kFront - 11, -38, 22, 9, C(0x7b879c), 3);
+             Stroke(c, {{kFront - 4, -15}, {kFront - 4, -24}}, 1, kWhite);
+             Stroke(c, {{kFront + 4, -15}, {kFront + 4, -24}}, 1, kWhite);
+           },
+       .face =
+           [](Ctx& c) {
+             Oval(c, kEyeFar + Vec2{0, -5.5f}, 4, 1.6f, C(0x7d5ba6, 0.55f));
+             Oval(c, kEyeNear + Vec2{0, -5.5f}, 4, 1.6f, C(0x7d5ba6, 0.55f));
+           },
+       .head =
+           [](Ctx& c) {
+             Tri(c, {-6, 16}, {0, 17}, {-12, 27}, Shade(kYellow, 0.9f));
+             Tri(c, {8, 17}, {14, 16}, {18, 27}, Shade(kYellow, 0.9f));
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c);
+             Quad(c, {-5, -6}, {5, -6}, {6, 8}, {-6, 8}, kWhite);
+             Rect4(c, -5.5f, -1, 11, 5, C(0x8b5a2b));
+             Rect4(c, -6.5f, 8, 13, 2.5f, C(0x5d4037), 1);
+             if (c.fx) Stroke(c, {{0, 12}, {2, 16}, {-1, 20}, {1, 24}}, 1, C(0xbdc3c7, 0.8f));
+             Done(c);
+           }},
       {.name = "official",
-       .outfit = [](Ctx& c) {
-         Lower(c, -14, C(0x1f6f6a));
-         Collar(c, C(0xfdfdfd));
-         Rect4(c, kFront - 8, -34, 16, 13, kGold, 1.5f);
-         Rect4(c, kFront - 6, -32, 12, 9, C(0x1a5276), 1);
-         Star(c, {kFront, -27.5f}, 3.2f, kWhite);
-         Band(c, -39, -36, C(0x7b241c));
-       },
-       .head = [](Ctx& c) {
-         Dome(c, {4, 12}, 18, 14, C(0x1c1c24));
-         Oval(c, {-18, 20}, 10, 4.5f, C(0x1c1c24), 18);
-         Oval(c, {26, 20}, 10, 4.5f, C(0x1c1c24), -18);
-         Rect4(c, -15, 11, 38, 4, C(0x33333f), 2);
-       }},
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -14, C(0x1f6f6a));
+             Collar(c, C(0xfdfdfd));
+             Rect4(c, kFront - 8, -34, 16, 13, kGold, 1.5f);
+             Rect4(c, kFront - 6, -32, 12, 9, C(0x1a5276), 1);
+             Star(c, {kFront, -27.5f}, 3.2f, kWhite);
+             Band(c, -39, -36, C(0x7b241c));
+           },
+       .head =
+           [](Ctx& c) {
+             Dome(c, {4, 12}, 18, 14, C(0x1c1c24));
+             Oval(c, {-18, 20}, 10, 4.5f, C(0x1c1c24), 18);
+             Oval(c, {26, 20}, 10, 4.5f, C(0x1c1c24), -18);
+             Rect4(c, -15, 11, 38, 4, C(0x33333f), 2);
+           }},
       {.name = "seonbi",
-       .outfit = [](Ctx& c) {
-         Lower(c, -14, C(0xf7f4ec));
-         Stroke(c, {{kFront - 12, -14}, {kFront, -26}, {kFront + 12, -14}}, 2, C(0xd5d0c4));
-         Stroke(c, {{kFront - 2, -30}, {kFront - 4, -42}}, 1.4f, C(0xc0392b));
-         Stroke(c, {{kFront + 2, -30}, {kFront + 3, -42}}, 1.4f, C(0x2e86de));
-       },
-       .head = [](Ctx& c) {
-         Oval(c, {4, 14}, 36, 5, C(0x15151c, 0.8f));
-         Rect4(c, -8, 14, 24, 15, C(0x15151c, 0.9f), 4);
-         Stroke(c, {{27, 12}, {30, -2}, {28, -16}}, 1, C(0x4a3b2a));
-       },
-       .hand = [](Ctx& c) {
-         AtHand(c, 10);
-         c.p.FillArc({0, -4}, 15, 40, 100, C(0xfff4d6));
-         for (int i = 0; i < 5; ++i) Stroke(c, {{0, -4}, Vec2{0, -4} + Rot({15, 0}, 40.0f + i * 25)}, 0.8f, C(0x8b5a2b));
-         Done(c);
-       }},
-      {.name = "king", .glow = kGold,
-       .outfit = [](Ctx& c) {
-         Lower(c, -13, C(0xc0392b));
-         Collar(c, C(0xf5d76e));
-         Circle(c, {kFront, -27}, 8.5f, kGold);
-         Circle(c, {kFront, -27}, 6.5f, C(0xa93226));
-         Stroke(c, {{kFront - 4, -29}, {kFront - 1, -24}, {kFront + 2, -29}, {kFront + 4, -25}}, 1.5f, kGold);
-         Band(c, -38, -35, C(0x1e8449));
-       },
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -14, C(0xf7f4ec));
+             Stroke(c, {{kFront - 12, -14}, {kFront, -26}, {kFront + 12, -14}}, 2, C(0xd5d0c4));
+             Stroke(c, {{kFront - 2, -30}, {kFront - 4, -42}}, 1.4f, C(0xc0392b));
+             Stroke(c, {{kFront + 2, -30}, {kFront + 3, -42}}, 1.4f, C(0x2e86de));
+           },
+       .head =
+           [](Ctx& c) {
+             Oval(c, {4, 14}, 36, 5, C(0x15151c, 0.8f));
+             Rect4(c, -8, 14, 24, 15, C(0x15151c, 0.9f), 4);
+             Stroke(c, {{27, 12}, {30, -2}, {28, -16}}, 1, C(0x4a3b2a));
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, 10);
+             c.p.FillArc({0, -4}, 15, 40, 100, C(0xfff4d6));
+             for (int i = 0; i < 5; ++i)
+               Stroke(c, {{0, -4}, Vec2{0, -4} + Rot({15, 0}, 40.0f + i * 25)}, 0.8f, C(0x8b5a2b));
+             Done(c);
+           }},
+      {.name = "king",
+       .glow = kGold,
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -13, C(0xc0392b));
+             Collar(c, C(0xf5d76e));
+             Circle(c, {kFront, -27}, 8.5f, kGold);
+             Circle(c, {kFront, -27}, 6.5f, C(0xa93226));
+             Stroke(c, {{kFront - 4, -29}, {kFront - 1, -24}, {kFront + 2, -29}, {kFront + 4, -25}}, 1.5f, kGold);
+             Band(c, -38, -35, C(0x1e8449));
+           },
        .head = [](Ctx& c) { Crown(c, kGold, kRed, 13, 1.0f); }},
 
       // --- 2 Science --------------------------------------------------------
       {.name = "nerd",
-       .outfit = [](Ctx& c) {
-         Lower(c, -15, C(0xf5f6fa));
-         Collar(c, C(0xdcdde1));
-         Rect4(c, kFront + 1, -31, 11, 9, C(0xdcdde1), 1);
-         Rect4(c, kFront + 2.5f, -24, 1.6f, 6, C(0xe84118));
-         Rect4(c, kFront + 5.5f, -24, 1.6f, 7, C(0x0097e6));
-         Rect4(c, kFront + 8.5f, -24, 1.6f, 5, kBlack);
-       },
-       .face = [](Ctx& c) {
-         Circle(c, kEyeFar, 6.8f, C(0xd6f0ff, 0.35f));
-         Circle(c, kEyeNear, 6.8f, C(0xd6f0ff, 0.35f));
-         RoundGlasses(c, C(0x1e1e1e), 7.2f, 2.6f);
-       },
-       .head = [](Ctx& c) { Oval(c, {-2, 18}, 14, 4.5f, Shade(kYellow, 0.88f), 10); }},
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -15, C(0xf5f6fa));
+             Collar(c, C(0xdcdde1));
+             Rect4(c, kFront + 1, -31, 11, 9, C(0xdcdde1), 1);
+             Rect4(c, kFront + 2.5f, -24, 1.6f, 6, C(0xe84118));
+             Rect4(c, kFront + 5.5f, -24, 1.6f, 7, C(0x0097e6));
+             Rect4(c, kFront + 8.5f, -24, 1.6f, 5, kBlack);
+           },
+       .face =
+           [](Ctx& c) {
+             Circle(c, kEyeFar, 6.8f, C(0xd6f0ff, 0.35f));
+             Circle(c, kEyeNear, 6.8f, C(0xd6f0ff, 0.35f));
+             RoundGlasses(c, C(0x1e1e1e), 7.2f, 2.6f);
+           },
+       .head =
+           [](Ctx& c) {
+             Oval(c, {-2, 18}, 14, 4.5f, Shade(kYellow, 0.88f), 10);
+           }},
       {.name = "mechanic",
-       .outfit = [](Ctx& c) {
-         Lower(c, -27, C(0x2e6fb5));
-         Rect4(c, kFront - 10, -31, 20, 13, C(0x2e6fb5), 2);
-         Quad(c, {-16, -12}, {-11, -10}, {kFront - 6, -20}, {kFront - 10, -21}, C(0x2e6fb5));
-         Quad(c, {25, -10}, {29, -13}, {kFront + 10, -21}, {kFront + 6, -20}, C(0x2e6fb5));
-         Circle(c, {kFront - 7, -20}, 1.6f, kGold);
-         Circle(c, {kFront + 7, -20}, 1.6f, kGold);
-         Oval(c, {-8, -5}, 3.5f, 2, C(0x3d3d3d, 0.6f));
-       },
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -27, C(0x2e6fb5));
+             Rect4(c, kFront - 10, -31, 20, 13, C(0x2e6fb5), 2);
+             Quad(c, {-16, -12}, {-11, -10}, {kFront - 6, -20}, {kFront - 10, -21}, C(0x2e6fb5));
+             Quad(c, {25, -10}, {29, -13}, {kFront + 10, -21}, {kFront + 6, -20}, C(0x2e6fb5));
+             Circle(c, {kFront - 7, -20}, 1.6f, kGold);
+             Circle(c, {kFront + 7, -20}, 1.6f, kGold);
+             Oval(c, {-8, -5}, 3.5f, 2, C(0x3d3d3d, 0.6f));
+           },
        .head = [](Ctx& c) { Cap(c, C(0xe84118), false); },
-       .hand = [](Ctx& c) { AtHand(c, -25); Wrench(c); Done(c); }},
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, -25);
+             Wrench(c);
+             Done(c);
+           }},
       {.name = "researcher",
-       .outfit = [](Ctx& c) {
-         Coat(c, C(0xfcfcfc), C(0xaed6f1), -14);
-         Rect4(c, -20, -32, 10, 8, C(0xe8e8e8), 1);
-         Rect4(c, -17, -26, 1.6f, 6, C(0x0097e6));
-       },
+       .outfit =
+           [](Ctx& c) {
+             Coat(c, C(0xfcfcfc), C(0xaed6f1), -14);
+             Rect4(c, -20, -32, 10, 8, C(0xe8e8e8), 1);
+             Rect4(c, -17, -26, 1.6f, 6, C(0x0097e6));
+           },
        .face = [](Ctx& c) { Goggles(c, C(0x5d6d7e), C(0x9ff3ff, 0.45f)); },
-       .head = [](Ctx& c) {
-         Tri(c, {-10, 16}, {-2, 18}, {-16, 27}, Shade(kYellow, 0.9f));
-         Tri(c, {0, 18}, {8, 18}, {2, 30}, Shade(kYellow, 0.9f));
-         Tri(c, {10, 18}, {16, 16}, {20, 27}, Shade(kYellow, 0.9f));
-       },
-       .hand = [](Ctx& c) {
-         AtHand(c, -10);
-         Flask(c, C(0x2ecc71));
-         if (c.fx)
-           for (int i = 0; i < 3; ++i) {
-             const float ph = std::fmod(c.time() * 0.9f + i / 3.0f, 1.0f);
-             Circle(c, {2.0f * Wave(ph), 12 + ph * 16}, 1.8f * (1 - ph) + 0.6f, C(0x7bed9f, 0.9f));
-           }
-         Done(c);
-       }},
-      {.name = "astronaut", .wing = C(0xe9edf2), .glow = C(0x74b9ff),
-       .outfit = [](Ctx& c) {
-         Lower(c, -11, C(0xf2f4f7));
-         Rect4(c, kFront - 7, -32, 14, 10, C(0xb2bec3), 2);
-         Circle(c, {kFront - 3.5f, -27}, 1.7f, kRed);
-         Circle(c, {kFront + 0.5f, -27}, 1.7f, C(0x0984e3));
-         Circle(c, {kFront + 4.5f, -27}, 1.7f, kGold);
-         Rect4(c, -24, -26, 8, 6, C(0x0984e3), 1);
-         Band(c, -14, -10, C(0x95a5a6));
-       },
-       .front = [](Ctx& c) {
-         Circle(c, {7, 0}, 28, C(0xbfe6ff, 0.28f));
-         c.p.FillRing({7, 0}, 26.5f, 28.5f, C(0xdfe6e9, 0.9f));
-         Oval(c, {-6, 14}, 7, 3.5f, C(0xffffff, 0.7f), 35);
-         Oval(c, {22, 16}, 3, 2, kGold);
-       }},
+       .head =
+           [](Ctx& c) {
+             Tri(c, {-10, 16}, {-2, 18}, {-16, 27}, Shade(kYellow, 0.9f));
+             Tri(c, {0, 18}, {8, 18}, {2, 30}, Shade(kYellow, 0.9f));
+             Tri(c, {10, 18}, {16, 16}, {20, 27}, Shade(kYellow, 0.9f));
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, -10);
+             Flask(c, C(0x2ecc71));
+             if (c.fx)
+               for (int i = 0; i < 3; ++i) {
+                 const float ph = std::fmod(c.time() * 0.9f + i / 3.0f, 1.0f);
+                 Circle(c, {2.0f * Wave(ph), 12 + ph * 16}, 1.8f * (1 - ph) + 0.6f, C(0x7bed9f, 0.9f));
+               }
+             Done(c);
+           }},
+      {.name = "astronaut",
+       .wing = C(0xe9edf2),
+       .glow = C(0x74b9ff),
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -11, C(0xf2f4f7));
+             Rect4(c, kFront - 7, -32, 14, 10, C(0xb2bec3), 2);
+             Circle(c, {kFront - 3.5f, -27}, 1.7f, kRed);
+             Circle(c, {kFront + 0.5f, -27}, 1.7f, C(0x0984e3));
+             Circle(c, {kFront + 4.5f, -27}, 1.7f, kGold);
+             Rect4(c, -24, -26, 8, 6, C(0x0984e3), 1);
+             Band(c, -14, -10, C(0x95a5a6));
+           },
+       .front =
+           [](Ctx& c) {
+             Circle(c, {7, 0}, 28, C(0xbfe6ff, 0.28f));
+             c.p.FillRing({7, 0}, 26.5f, 28.5f, C(0xdfe6e9, 0.9f));
+             Oval(c, {-6, 14}, 7, 3.5f, C(0xffffff, 0.7f), 35);
+             Oval(c, {22, 16}, 3, 2, kGold);
+           }},
 
       // --- 3 Economics ------------------------------------------------------
       {.name = "beggar",
-       .outfit = [](Ctx& c) {
-         Lower(c, -14, C(0x8d6e4f));
-         Tri(c, {-30, -30}, {-22, -43}, {-14, -43}, C(0xffd64a));
-         Rect4(c, -20, -28, 10, 9, C(0xb08d57), 1);
-         Stroke(c, {{-20, -19}, {-10, -19}}, 0.8f, C(0x5d4037));
-         Rect4(c, 14, -36, 9, 8, C(0x6b8e23), 1);
-       },
-       .face = [](Ctx& c) {
-         Stroke(c, {{-1, 7}, {6, 5}}, 1.4f, kInk);
-         Stroke(c, {{15, 5}, {22, 7}}, 1.4f, kInk);
-       },
-       .head = [](Ctx& c) { Tri(c, {-2, 17}, {6, 17}, {-6, 28}, Shade(kYellow, 0.85f)); },
-       .hand = [](Ctx& c) {
-         AtHand(c);
-         c.p.FillConvex({{-6, -6}, {6, -6}, {7, 7}, {2, 5}, {-7, 7}}, C(0xa4b0be));
-         Oval(c, {0, 7}, 7, 2, C(0x747d8c));
-         Circle(c, {2, 9}, 2.5f, kGold);
-         Done(c);
-       }},
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -14, C(0x8d6e4f));
+             Tri(c, {-30, -30}, {-22, -43}, {-14, -43}, C(0xffd64a));
+             Rect4(c, -20, -28, 10, 9, C(0xb08d57), 1);
+             Stroke(c, {{-20, -19}, {-10, -19}}, 0.8f, C(0x5d4037));
+             Rect4(c, 14, -36, 9, 8, C(0x6b8e23), 1);
+           },
+       .face =
+           [](Ctx& c) {
+             Stroke(c, {{-1, 7}, {6, 5}}, 1.4f, kInk);
+             Stroke(c, {{15, 5}, {22, 7}}, 1.4f, kInk);
+           },
+       .head =
+           [](Ctx& c) {
+             Tri(c, {-2, 17}, {6, 17}, {-6, 28}, Shade(kYellow, 0.85f));
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c);
+             c.p.FillConvex({{-6, -6}, {6, -6}, {7, 7}, {2, 5}, {-7, 7}}, C(0xa4b0be));
+             Oval(c, {0, 7}, 7, 2, C(0x747d8c));
+             Circle(c, {2, 9}, 2.5f, kGold);
+             Done(c);
+           }},
       {.name = "bank",
-       .outfit = [](Ctx& c) {
-         Lower(c, -15, C(0xfdfdfd));
-         Collar(c, C(0xe5e5e5));
-         Tie(c, C(0x1e8449));
-         Rect4(c, -22, -42, 10, 3, kGoldDark, 1);
-         Rect4(c, -22, -39, 10, 3, kGold, 1);
-         Rect4(c, -21, -36, 10, 3, kGoldDark, 1);
-       },
-       .head = [](Ctx& c) {
-         Headband(c, C(0x1e8449), 9);
-         Oval(c, {26, 11}, 15, 3.5f, C(0x27ae60, 0.8f), 4);
-       },
-       .hand = [](Ctx& c) { AtHand(c); Circle(c, {0, 0}, 5, kGold); Circle(c, {0, 0}, 3.4f, kGoldDark); Done(c); }},
-      {.name = "ceo", .wing = C(0x3b4446),
-       .outfit = [](Ctx& c) {
-         Coat(c, C(0x2d3436), kWhite, -14);
-         Tie(c, C(0xc0392b));
-         Rect4(c, -20, -24, 7, 3, kWhite, 1);
-       },
-       .head = [](Ctx& c) { c.p.FillPolygon({{-20, 10}, {20, 17}, {14, 22}, {-4, 23}, {-18, 18}}, Shade(kYellow, 0.85f)); },
-       .hand = [](Ctx& c) {
-         AtHand(c);
-         Rect4(c, -9, -14, 18, 13, C(0x6d4c41), 2);
-         Stroke(c, {{-4, -1}, {-4, 3}, {4, 3}, {4, -1}}, 1.6f, C(0x4e342e));
-         Rect4(c, -1.5f, -6, 3, 2.5f, kGold);
-         Done(c);
-       }},
-      {.name = "politician", .glow = kGold, .wingBias = 95,
-       .outfit = [](Ctx& c) {
-         Coat(c, C(0x1f3a68), kWhite, -14);
-         Tie(c, C(0x0984e3));
-         Quad(c, {-22, -8}, {-14, -8}, {26, -38}, {20, -42}, C(0xf5f6fa));
-         Quad(c, {-19, -8}, {-16, -8}, {24, -39}, {21, -41}, kRed);
-         Circle(c, {-10, -22}, 4.5f, kRed);
-         Circle(c, {-10, -22}, 2.2f, kGold);
-       }},
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -15, C(0xfdfdfd));
+             Collar(c, C(0xe5e5e5));
+             Tie(c, C(0x1e8449));
+             Rect4(c, -22, -42, 10, 3, kGoldDark, 1);
+             Rect4(c, -22, -39, 10, 3, kGold, 1);
+             Rect4(c, -21, -36, 10, 3, kGoldDark, 1);
+           },
+       .head =
+           [](Ctx& c) {
+             Headband(c, C(0x1e8449), 9);
+             Oval(c, {26, 11}, 15, 3.5f, C(0x27ae60, 0.8f), 4);
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c);
+             Circle(c, {0, 0}, 5, kGold);
+             Circle(c, {0, 0}, 3.4f, kGoldDark);
+             Done(c);
+           }},
+      {.name = "ceo",
+       .wing = C(0x3b4446),
+       .outfit =
+           [](Ctx& c) {
+             Coat(c, C(0x2d3436), kWhite, -14);
+             Tie(c, C(0xc0392b));
+             Rect4(c, -20, -24, 7, 3, kWhite, 1);
+           },
+       .head =
+           [](Ctx& c) {
+             c.p.FillPolygon({{-20, 10}, {20, 17}, {14, 22}, {-4, 23}, {-18, 18}}, Shade(kYellow, 0.85f));
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c);
+             Rect4(c, -9, -14, 18, 13, C(0x6d4c41), 2);
+             Stroke(c, {{-4, -1}, {-4, 3}, {4, 3}, {4, -1}}, 1.6f, C(0x4e342e));
+             Rect4(c, -1.5f, -6, 3, 2.5f, kGold);
+             Done(c);
+           }},
+      {.name = "politician",
+       .glow = kGold,
+       .wingBias = 95,
+       .outfit =
+           [](Ctx& c) {
+             Coat(c, C(0x1f3a68), kWhite, -14);
+             Tie(c, C(0x0984e3));
+             Quad(c, {-22, -8}, {-14, -8}, {26, -38}, {20, -42}, C(0xf5f6fa));
+             Quad(c, {-19, -8}, {-16, -8}, {24, -39}, {21, -41}, kRed);
+             Circle(c, {-10, -22}, 4.5f, kRed);
+             Circle(c, {-10, -22}, 2.2f, kGold);
+           }},
 
       // --- 4 Music ----------------------------------------------------------
       {.name = "busker",
-       .outfit = [](Ctx& c) {
-         Lower(c, -15, C(0xc0392b));
-         for (int i = 0; i < 3; ++i) Band(c, -38.0f + i * 8, -36.5f + i * 8, C(0x7b241c));
-         Stroke(c, {{-8, -15}, {-8, -43}}, 1.2f, C(0x7b241c));
-         Stroke(c, {{22, -15}, {22, -43}}, 1.2f, C(0x7b241c));
-       },
-       .head = [](Ctx& c) {
-         Dome(c, {2, 12}, 24, 11, C(0x7f8c8d));
-         Oval(c, {22, 13}, 11, 3, C(0x636e72), 10);
-       },
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -15, C(0xc0392b));
+             for (int i = 0; i < 3; ++i) Band(c, -38.0f + i * 8, -36.5f + i * 8, C(0x7b241c));
+             Stroke(c, {{-8, -15}, {-8, -43}}, 1.2f, C(0x7b241c));
+             Stroke(c, {{22, -15}, {22, -43}}, 1.2f, C(0x7b241c));
+           },
+       .head =
+           [](Ctx& c) {
+             Dome(c, {2, 12}, 24, 11, C(0x7f8c8d));
+             Oval(c, {22, 13}, 11, 3, C(0x636e72), 10);
+           },
        .front = [](Ctx& c) { Guitar(c, C(0xd69a4e), C(0x6e4b2a), false); }},
       {.name = "rapper",
-       .outfit = [](Ctx& c) {
-         Lower(c, -14, C(0x2d98da));
-         GoldChain(c, -18, 3);
-         Circle(c, {kFront + 2, -29}, 5.5f, kGold);
-         Star(c, {kFront + 2, -29}, 3.5f, kGoldDark);
-       },
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -14, C(0x2d98da));
+             GoldChain(c, -18, 3);
+             Circle(c, {kFront + 2, -29}, 5.5f, kGold);
+             Star(c, {kFront + 2, -29}, 3.5f, kGoldDark);
+           },
        .head = [](Ctx& c) { Cap(c, C(0xe74c3c), true); },
-       .hand = [](Ctx& c) {
-         AtHand(c, -30);
-         Rect4(c, -2, -10, 4, 12, kBlack, 1.5f);
-         Circle(c, {0, 4}, 4.5f, C(0x95a5a6));
-         Done(c);
-       }},
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, -30);
+             Rect4(c, -2, -10, 4, 12, kBlack, 1.5f);
+             Circle(c, {0, 4}, 4.5f, C(0x95a5a6));
+             Done(c);
+           }},
       {.name = "dj",
-       .outfit = [](Ctx& c) {
-         Lower(c, -15, C(0x1e1e24));
-         Bolt(c, {kFront, -28}, 8, C(0x00e5ff));
-       },
-       .head = [](Ctx& c) {
-         Stroke(c, {{-28, 2}, {-22, 20}, {4, 28}, {28, 20}, {33, 0}}, 3.5f, C(0x2d2d2d));
-         Oval(c, {-29, -2}, 7, 10, C(0xff2e88));
-         Oval(c, {33, -4}, 7, 10, C(0xff2e88));
-         Oval(c, {33, -4}, 4, 6, C(0x2d2d2d));
-       },
-       .hand = [](Ctx& c) {
-         AtHand(c, c.time() * 360);
-         Circle(c, {0, 0}, 10, C(0x111111));
-         c.p.FillRing({0, 0}, 6, 7, C(0x3a3a3a));
-         Circle(c, {0, 0}, 3.5f, kRed);
-         Circle(c, {0, 2}, 0.8f, kWhite);
-         Done(c);
-       }},
-      {.name = "rocker", .wing = C(0x2b2b2b), .tuft = false,
-       .outfit = [](Ctx& c) {
-         Coat(c, C(0x1e1e1e), C(0xf5f5f5), -14);
-         for (int i = 0; i < 4; ++i) {
-           Circle(c, {kFront - 9.0f + i * 0.8f, -17.0f - i * 5}, 1.3f, C(0xdfe6e9));
-           Circle(c, {kFront + 9.0f - i * 0.8f, -17.0f - i * 5}, 1.3f, C(0xdfe6e9));
-         }
-       },
-       .head = [](Ctx& c) {
-         c.p.FillPolygon({{-14, 14}, {-16, 30}, {-6, 18}, {-4, 36}, {4, 19}, {10, 36}, {12, 18}, {22, 30}, {20, 14}}, C(0xe84393));
-       },
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -15, C(0x1e1e24));
+             Bolt(c, {kFront, -28}, 8, C(0x00e5ff));
+           },
+       .head =
+           [](Ctx& c) {
+             Stroke(c, {{-28, 2}, {-22, 20}, {4, 28}, {28, 20}, {33, 0}}, 3.5f, C(0x2d2d2d));
+             Oval(c, {-29, -2}, 7, 10, C(0xff2e88));
+             Oval(c, {33, -4}, 7, 10, C(0xff2e88));
+             Oval(c, {33, -4}, 4, 6, C(0x2d2d2d));
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, c.time() * 360);
+             Circle(c, {0, 0}, 10, C(0x111111));
+             c.p.FillRing({0, 0}, 6, 7, C(0x3a3a3a));
+             Circle(c, {0, 0}, 3.5f, kRed);
+             Circle(c, {0, 2}, 0.8f, kWhite);
+             Done(c);
+           }},
+      {.name = "rocker",
+       .wing = C(0x2b2b2b),
+       .tuft = false,
+       .outfit =
+           [](Ctx& c) {
+             Coat(c, C(0x1e1e1e), C(0xf5f5f5), -14);
+             for (int i = 0; i < 4; ++i) {
+               Circle(c, {kFront - 9.0f + i * 0.8f, -17.0f - i * 5}, 1.3f, C(0xdfe6e9));
+               Circle(c, {kFront + 9.0f - i * 0.8f, -17.0f - i * 5}, 1.3f, C(0xdfe6e9));
+             }
+           },
+       .head =
+           [](Ctx& c) {
+             c.p.FillPolygon(
+                 {{-14, 14}, {-16, 30}, {-6, 18}, {-4, 36}, {4, 19}, {10, 36}, {12, 18}, {22, 30}, {20, 14}},
+                 C(0xe84393));
+           },
        .front = [](Ctx& c) { Guitar(c, C(0xd63031), C(0xc8a165), true); }},
-      {.name = "kpop", .glow = C(0xff77c8),
-       .outfit = [](Ctx& c) {
-         Lower(c, -14, C(0x9b59b6));
-         for (int i = 0; i < 6; ++i) Circle(c, {-22.0f + i * 9, -24.0f - (i % 2) * 8}, 1.6f, C(0xfff0ff));
-         Star(c, {kFront, -26}, 5, kGold);
-         Band(c, -16, -13, C(0xf8c8ff));
-       },
-       .head = [](Ctx& c) {
-         Stroke(c, {{-26, 0}, {-18, 20}, {4, 27}, {26, 20}, {31, 4}}, 1.5f, C(0x636e72));
-         Stroke(c, {{31, 2}, {36, -6}, {35, -11}}, 1.2f, C(0x636e72));
-         Circle(c, {35, -12}, 2, C(0x2d3436));
-         Tri(c, {-12, 20}, {-22, 26}, {-22, 14}, C(0xff77c8));
-         Tri(c, {-12, 20}, {-2, 26}, {-2, 14}, C(0xff77c8));
-         Circle(c, {-12, 20}, 2.5f, C(0xffb8e6));
-       }},
+      {.name = "kpop",
+       .glow = C(0xff77c8),
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -14, C(0x9b59b6));
+             for (int i = 0; i < 6; ++i) Circle(c, {-22.0f + i * 9, -24.0f - (i % 2) * 8}, 1.6f, C(0xfff0ff));
+             Star(c, {kFront, -26}, 5, kGold);
+             Band(c, -16, -13, C(0xf8c8ff));
+           },
+       .head =
+           [](Ctx& c) {
+             Stroke(c, {{-26, 0}, {-18, 20}, {4, 27}, {26, 20}, {31, 4}}, 1.5f, C(0x636e72));
+             Stroke(c, {{31, 2}, {36, -6}, {35, -11}}, 1.2f, C(0x636e72));
+             Circle(c, {35, -12}, 2, C(0x2d3436));
+             Tri(c, {-12, 20}, {-22, 26}, {-22, 14}, C(0xff77c8));
+             Tri(c, {-12, 20}, {-2, 26}, {-2, 14}, C(0xff77c8));
+             Circle(c, {-12, 20}, 2.5f, C(0xffb8e6));
+           }},
 
       // --- 5 PE -------------------------------------------------------------
       {.name = "fitness_soft",
-       .outfit = [](Ctx& c) {
-         Band(c, -19, -13, kWhite);
-         Rect4(c, -16, -34, 8, 18, kWhite, 2);
-         Stroke(c, {{-16, -31}, {-8, -31}}, 1, C(0x74b9ff));
-       },
+       .outfit =
+           [](Ctx& c) {
+             Band(c, -19, -13, kWhite);
+             Rect4(c, -16, -34, 8, 18, kWhite, 2);
+             Stroke(c, {{-16, -31}, {-8, -31}}, 1, C(0x74b9ff));
+           },
        .head = [](Ctx& c) { Headband(c, C(0xff6fa5), 8); },
-       .hand = [](Ctx& c) {
-         AtHand(c, 90);
-         Rect4(c, -6, -1, 12, 2, C(0x95a5a6));
-         Rect4(c, -9, -4, 4, 8, C(0xff6fa5), 1.5f);
-         Rect4(c, 5, -4, 4, 8, C(0xff6fa5), 1.5f);
-         Done(c);
-       }},
-      {.name = "fitness_hard", .width = 1.08f, .wingBias = 55, .farWingBias = 55,
-       .outfit = [](Ctx& c) {
-         Lower(c, -16, C(0xd63031));
-         Oval(c, {-27, -18}, 6, 8, kYellow);
-         Oval(c, {27, -19}, 6, 8, kYellow);
-         Stroke(c, {{kFront - 5, -26}, {kFront + 5, -26}}, 1, C(0xa82525));
-         Stroke(c, {{kFront - 5, -32}, {kFront + 5, -32}}, 1, C(0xa82525));
-         Stroke(c, {{kFront, -22}, {kFront, -36}}, 1, C(0xa82525));
-       },
-       .face = [](Ctx& c) {
-         Stroke(c, {{-2, 7}, {6, 5}}, 1.6f, kInk);
-         Stroke(c, {{14, 5}, {22, 7}}, 1.6f, kInk);
-         Oval(c, {-22, 8}, 2, 3, C(0x74b9ff, 0.9f));
-       },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, 90);
+             Rect4(c, -6, -1, 12, 2, C(0x95a5a6));
+             Rect4(c, -9, -4, 4, 8, C(0xff6fa5), 1.5f);
+             Rect4(c, 5, -4, 4, 8, C(0xff6fa5), 1.5f);
+             Done(c);
+           }},
+      {.name = "fitness_hard",
+       .width = 1.08f,
+       .wingBias = 55,
+       .farWingBias = 55,
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -16, C(0xd63031));
+             Oval(c, {-27, -18}, 6, 8, kYellow);
+             Oval(c, {27, -19}, 6, 8, kYellow);
+             Stroke(c, {{kFront - 5, -26}, {kFront + 5, -26}}, 1, C(0xa82525));
+             Stroke(c, {{kFront - 5, -32}, {kFront + 5, -32}}, 1, C(0xa82525));
+             Stroke(c, {{kFront, -22}, {kFront, -36}}, 1, C(0xa82525));
+           },
+       .face =
+           [](Ctx& c) {
+             Stroke(c, {{-2, 7}, {6, 5}}, 1.6f, kInk);
+             Stroke(c, {{14, 5}, {22, 7}}, 1.6f, kInk);
+             Oval(c, {-22, 8}, 2, 3, C(0x74b9ff, 0.9f));
+           },
        .head = [](Ctx& c) { Headband(c, kWhite, 9); },
-       .hand = [](Ctx& c) {
-         const Vec2 a = c.FarHand(), b = c.Hand();
-         Stroke(c, {a + Vec2{-6, 0}, b + Vec2{6, 0}}, 2.4f, C(0x95a5a6));
-         for (const Vec2& end : {a + Vec2{-6, 0}, b + Vec2{6, 0}}) {
-           Rect4(c, end.x - 3, end.y - 9, 6, 18, C(0x2d3436), 2);
-           Rect4(c, end.x - 1.5f, end.y - 6, 3, 12, C(0x636e72), 1);
-         }
-       }},
+       .hand =
+           [](Ctx& c) {
+             const Vec2 a = c.FarHand(), b = c.Hand();
+             Stroke(c, {a + Vec2{-6, 0}, b + Vec2{6, 0}}, 2.4f, C(0x95a5a6));
+             for (const Vec2& end : {a + Vec2{-6, 0}, b + Vec2{6, 0}}) {
+               Rect4(c, end.x - 3, end.y - 9, 6, 18, C(0x2d3436), 2);
+               Rect4(c, end.x - 1.5f, end.y - 6, 3, 12, C(0x636e72), 1);
+             }
+           }},
       {.name = "boxer",
-       .outfit = [](Ctx& c) {
-         Lower(c, -31, C(0x2980b9));
-         Band(c, -31, -26, kGold);
-         Circle(c, {kFront, -28.5f}, 4, C(0xffe08a));
-         Star(c, {kFront, -28.5f}, 2.6f, kGoldDark);
-         Stroke(c, {{kFront - 6, -32}, {kFront - 6, -43}}, 1, C(0x1f6391));
-       },
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -31, C(0x2980b9));
+             Band(c, -31, -26, kGold);
+             Circle(c, {kFront, -28.5f}, 4, C(0xffe08a));
+             Star(c, {kFront, -28.5f}, 2.6f, kGoldDark);
+             Stroke(c, {{kFront - 6, -32}, {kFront - 6, -43}}, 1, C(0x1f6391));
+           },
        .front = [](Ctx& c) { Circle(c, c.FarHand(), 8.5f, C(0xc0392b)); },
-       .hand = [](Ctx& c) {
-         Circle(c, c.Hand(), 9, C(0xe74c3c));
-         Oval(c, c.Hand() + Vec2{-2, 3}, 3, 2, C(0xffffff, 0.5f));
-       }},
-      {.name = "climber", .tuft = false,
-       .outfit = [](Ctx& c) {
-         Band(c, -34, -30, C(0x2d3436));
-         Quad(c, {-18, -30}, {-14, -30}, {-4, -43}, {-8, -43}, C(0x2d3436));
-         Quad(c, {20, -30}, {24, -30}, {18, -43}, {14, -43}, C(0x2d3436));
-         c.p.FillRing({-12, -20}, 9, 12, C(0xd9a05b));
-         c.p.FillRing({20, -36}, 2, 3.5f, C(0xb2bec3));
-       },
-       .head = [](Ctx& c) {
-         Dome(c, {4, 10}, 27, 17, C(0xf39c12));
-         Rect4(c, -23, 8, 54, 4, C(0xd68910), 2);
-         Circle(c, {22, 15}, 4, C(0xfff3b0));
-       }},
-      {.name = "national_athlete", .glow = kGold, .wingBias = 140,
-       .outfit = [](Ctx& c) {
-         Lower(c, -13, kWhite);
-         Band(c, -22, -19, kRed);
-         Band(c, -26, -23, C(0x0652dd));
-         Stroke(c, {{kFront + 2, -13}, {kFront + 2, -43}}, 1, C(0xb2bec3));
-         Medal(c, kGold, kRed, -28);
-       }},
+       .hand =
+           [](Ctx& c) {
+             Circle(c, c.Hand(), 9, C(0xe74c3c));
+             Oval(c, c.Hand() + Vec2{-2, 3}, 3, 2, C(0xffffff, 0.5f));
+           }},
+      {.name = "climber",
+       .tuft = false,
+       .outfit =
+           [](Ctx& c) {
+             Band(c, -34, -30, C(0x2d3436));
+             Quad(c, {-18, -30}, {-14, -30}, {-4, -43}, {-8, -43}, C(0x2d3436));
+             Quad(c, {20, -30}, {24, -30}, {18, -43}, {14, -43}, C(0x2d3436));
+             c.p.FillRing({-12, -20}, 9, 12, C(0xd9a05b));
+             c.p.FillRing({20, -36}, 2, 3.5f, C(0xb2bec3));
+           },
+       .head =
+           [](Ctx& c) {
+             Dome(c, {4, 10}, 27, 17, C(0xf39c12));
+             Rect4(c, -23, 8, 54, 4, C(0xd68910), 2);
+             Circle(c, {22, 15}, 4, C(0xfff3b0));
+           }},
+      {.name = "national_athlete",
+       .glow = kGold,
+       .wingBias = 140,
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -13, kWhite);
+             Band(c, -22, -19, kRed);
+             Band(c, -26, -23, C(0x0652dd));
+             Stroke(c, {{kFront + 2, -13}, {kFront + 2, -43}}, 1, C(0xb2bec3));
+             Medal(c, kGold, kRed, -28);
+           }},
 
       // --- 6 Art & Design ---------------------------------------------------
       {.name = "street_artist",
-       .outfit = [](Ctx& c) {
-         Lower(c, -15, C(0x34495e));
-         Circle(c, {-14, -24}, 3, C(0xff6b6b));
-         Circle(c, {14, -34}, 2.5f, C(0x48dbfb));
-         Circle(c, {-2, -38}, 2, C(0xfeca57));
-         Circle(c, {-18, 0}, 2, C(0x1dd1a1));
-       },
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -15, C(0x34495e));
+             Circle(c, {-14, -24}, 3, C(0xff6b6b));
+             Circle(c, {14, -34}, 2.5f, C(0x48dbfb));
+             Circle(c, {-2, -38}, 2, C(0xfeca57));
+             Circle(c, {-18, 0}, 2, C(0x1dd1a1));
+           },
        .head = [](Ctx& c) { Beanie(c, C(0x16a085), C(0x0e6655)); },
-       .hand = [](Ctx& c) {
-         AtHand(c);
-         Rect4(c, -3.5f, -8, 7, 14, C(0xe74c3c), 2);
-         Rect4(c, -1.5f, 6, 3, 3, kWhite);
-         if (c.fx)
-           for (int i = 0; i < 4; ++i) Circle(c, {6.0f + i * 3, 8.0f + (i % 2) * 2}, 1.4f, C(0xff6b6b, 0.6f));
-         Done(c);
-       }},
+       .hand =
+           [](Ctx& c) {
+             AtHand(c);
+             Rect4(c, -3.5f, -8, 7, 14, C(0xe74c3c), 2);
+             Rect4(c, -1.5f, 6, 3, 3, kWhite);
+             if (c.fx)
+               for (int i = 0; i < 4; ++i) Circle(c, {6.0f + i * 3, 8.0f + (i % 2) * 2}, 1.4f, C(0xff6b6b, 0.6f));
+             Done(c);
+           }},
       {.name = "cartoonist",
-       .outfit = [](Ctx& c) {
-         Lower(c, -15, kWhite);
-         for (int i = 0; i < 3; ++i) Band(c, -40.0f + i * 8, -37.5f + i * 8, C(0x2d3436));
-         Oval(c, {-8, -6}, 2.5f, 1.6f, C(0x2d3436, 0.7f));
-       },
-       .head = [](Ctx& c) {
-         Quad(c, {-24, 6}, {-21, 4}, {-8, 22}, {-11, 24}, C(0x0984e3));
-         Tri(c, {-24, 6}, {-21, 4}, {-25, 2}, C(0x2d3436));
-       },
-       .front = [](Ctx& c) {
-         Rect4(c, -30, -40, 22, 18, kWhite, 1.5f);
-         Rect4(c, -30, -24, 22, 2, C(0xb2bec3));
-         Circle(c, {-19, -32}, 4, C(0xffd64a));
-         Circle(c, {-17.5f, -31}, 0.8f, kInk);
-       },
-       .hand = [](Ctx& c) { AtHand(c, -30); Rect4(c, -1, -8, 2, 14, kBlack, 1); Done(c); }},
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -15, kWhite);
+             for (int i = 0; i < 3; ++i) Band(c, -40.0f + i * 8, -37.5f + i * 8, C(0x2d3436));
+             Oval(c, {-8, -6}, 2.5f, 1.6f, C(0x2d3436, 0.7f));
+           },
+       .head =
+           [](Ctx& c) {
+             Quad(c, {-24, 6}, {-21, 4}, {-8, 22}, {-11, 24}, C(0x0984e3));
+             Tri(c, {-24, 6}, {-21, 4}, {-25, 2}, C(0x2d3436));
+           },
+       .front =
+           [](Ctx& c) {
+             Rect4(c, -30, -40, 22, 18, kWhite, 1.5f);
+             Rect4(c, -30, -24, 22, 2, C(0xb2bec3));
+             Circle(c, {-19, -32}, 4, C(0xffd64a));
+             Circle(c, {-17.5f, -31}, 0.8f, kInk);
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, -30);
+             Rect4(c, -1, -8, 2, 14, kBlack, 1);
+             Done(c);
+           }},
       {.name = "taylor",
-       .outfit = [](Ctx& c) {
-         Coat(c, C(0x8e5b3a), C(0xf3e5d0), -15);
-         for (int i = 0; i < 3; ++i) Circle(c, {kFront + 4, -28.0f - i * 5}, 1.2f, C(0x3e2723));
-         Rect4(c, kFront - 16, -38, 4, 24, C(0xffd32a), 1);
-         Rect4(c, kFront + 12, -38, 4, 24, C(0xffd32a), 1);
-         for (int i = 0; i < 5; ++i) {
-           Stroke(c, {{kFront - 16, -36.0f + i * 4.5f}, {kFront - 14, -36.0f + i * 4.5f}}, 0.6f, kInk);
-           Stroke(c, {{kFront + 12, -36.0f + i * 4.5f}, {kFront + 14, -36.0f + i * 4.5f}}, 0.6f, kInk);
-         }
-       },
-       .hand = [](Ctx& c) {
-         AtHand(c);
-         Circle(c, {0, 0}, 6, C(0xe84118));
-         Stroke(c, {{-2, 3}, {-4, 9}}, 0.8f, C(0x95a5a6));
-         Stroke(c, {{2, 4}, {3, 10}}, 0.8f, C(0x95a5a6));
-         Circle(c, {-4, 9}, 1.3f, C(0x00a8ff));
-         Circle(c, {3, 10}, 1.3f, C(0xfbc531));
-         Done(c);
-       }},
+       .outfit =
+           [](Ctx& c) {
+             Coat(c, C(0x8e5b3a), C(0xf3e5d0), -15);
+             for (int i = 0; i < 3; ++i) Circle(c, {kFront + 4, -28.0f - i * 5}, 1.2f, C(0x3e2723));
+             Rect4(c, kFront - 16, -38, 4, 24, C(0xffd32a), 1);
+             Rect4(c, kFront + 12, -38, 4, 24, C(0xffd32a), 1);
+             for (int i = 0; i < 5; ++i) {
+               Stroke(c, {{kFront - 16, -36.0f + i * 4.5f}, {kFront - 14, -36.0f + i * 4.5f}}, 0.6f, kInk);
+               Stroke(c, {{kFront + 12, -36.0f + i * 4.5f}, {kFront + 14, -36.0f + i * 4.5f}}, 0.6f, kInk);
+             }
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c);
+             Circle(c, {0, 0}, 6, C(0xe84118));
+             Stroke(c, {{-2, 3}, {-4, 9}}, 0.8f, C(0x95a5a6));
+             Stroke(c, {{2, 4}, {3, 10}}, 0.8f, C(0x95a5a6));
+             Circle(c, {-4, 9}, 1.3f, C(0x00a8ff));
+             Circle(c, {3, 10}, 1.3f, C(0xfbc531));
+             Done(c);
+           }},
       {.name = "game_artist",
-       .back = [](Ctx& c) { Oval(c, {-10, 2}, 26, 16, C(0x5f50d6)); },
-       .outfit = [](Ctx& c) {
-         Lower(c, -14, C(0x6c5ce7));
-         Rect4(c, kFront - 11, -38, 22, 9, C(0x5f50d6), 3);
-         Stroke(c, {{kFront - 4, -15}, {kFront - 4, -24}}, 1, kWhite);
-         Stroke(c, {{kFront + 4, -15}, {kFront + 4, -24}}, 1, kWhite);
-       },
-       .head = [](Ctx& c) {
-         Stroke(c, {{-26, 0}, {-18, 20}, {4, 27}, {26, 20}, {31, 2}}, 2.5f, C(0x2d3436));
-         Oval(c, {-27, -2}, 5, 7, C(0x00cec9));
-         Stroke(c, {{-27, -6}, {-14, -14}}, 1.2f, C(0x2d3436));
-       },
-       .hand = [](Ctx& c) {
-         AtHand(c, 10);
-         Rect4(c, -9, -7, 18, 13, C(0x2d3436), 2);
-         Rect4(c, -7.5f, -5.5f, 15, 10, C(0x81ecec), 1);
-         Rect4(c, -3, -3, 2, 2, kRed);
-         Rect4(c, 1, -3, 2, 2, kRed);
-         Rect4(c, -1, -5, 2, 2, kRed);
-         Done(c);
-       }},
-      {.name = "fashion", .glow = C(0xff9ff3),
-       .outfit = [](Ctx& c) {
-         Lower(c, -16, C(0x2d2d2d));
-         for (int i = 0; i < 9; ++i) {
-           const float x = -26.0f + i * 6.5f;
-           Circle(c, {x, -16 - 2.5f * std::sin(kPi * i / 8) + (i % 2) * 1.5f}, 4, i % 2 ? C(0xff77c8) : C(0xff9ff3));
-         }
-         Circle(c, {kFront + 14, -24}, 4, C(0xff77c8));
-         Circle(c, {kFront + 15, -31}, 3.5f, C(0xff9ff3));
-       },
-       .face = [](Ctx& c) {
-         c.p.FillPolygon({{-8, 5}, {10, 3}, {9, -6}, {0, -8}, {-7, -4}}, C(0xfdfdfd));
-         c.p.FillPolygon({{12, 3}, {30, 5}, {28, -4}, {22, -8}, {13, -6}}, C(0xfdfdfd));
-         Oval(c, {1, -1.5f}, 7, 5, C(0xff6fa5, 0.85f));
-         Oval(c, {21, -1.5f}, 7, 5, C(0xff6fa5, 0.85f));
-       },
-       .head = [](Ctx& c) {
-         Oval(c, {-8, 19}, 9, 4, C(0x2d2d2d), 20);
-         Stroke(c, {{-10, 20}, {-16, 32}, {-12, 40}}, 2, C(0xff77c8));
-       }},
+       .back =
+           [](Ctx& c) {
+             Oval(c, {-10, 2}, 26, 16, C(0x5f50d6));
+           },
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -14, C(0x6c5ce7));
+             Rect4(c, kFront - 11, -38, 22, 9, C(0x5f50d6), 3);
+             Stroke(c, {{kFront - 4, -15}, {kFront - 4, -24}}, 1, kWhite);
+             Stroke(c, {{kFront + 4, -15}, {kFront + 4, -24}}, 1, kWhite);
+           },
+       .head =
+           [](Ctx& c) {
+             Stroke(c, {{-26, 0}, {-18, 20}, {4, 27}, {26, 20}, {31, 2}}, 2.5f, C(0x2d3436));
+             Oval(c, {-27, -2}, 5, 7, C(0x00cec9));
+             Stroke(c, {{-27, -6}, {-14, -14}}, 1.2f, C(0x2d3436));
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, 10);
+             Rect4(c, -9, -7, 18, 13, C(0x2d3436), 2);
+             Rect4(c, -7.5f, -5.5f, 15, 10, C(0x81ecec), 1);
+             Rect4(c, -3, -3, 2, 2, kRed);
+             Rect4(c, 1, -3, 2, 2, kRed);
+             Rect4(c, -1, -5, 2, 2, kRed);
+             Done(c);
+           }},
+      {.name = "fashion",
+       .glow = C(0xff9ff3),
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -16, C(0x2d2d2d));
+             for (int i = 0; i < 9; ++i) {
+               const float x = -26.0f + i * 6.5f;
+               Circle(c, {x, -16 - 2.5f * std::sin(kPi * i / 8) + (i % 2) * 1.5f}, 4,
+                      i % 2 ? C(0xff77c8) : C(0xff9ff3));
+             }
+             Circle(c, {kFront + 14, -24}, 4, C(0xff77c8));
+             Circle(c, {kFront + 15, -31}, 3.5f, C(0xff9ff3));
+           },
+       .face =
+           [](Ctx& c) {
+             c.p.FillPolygon({{-8, 5}, {10, 3}, {9, -6}, {0, -8}, {-7, -4}}, C(0xfdfdfd));
+             c.p.FillPolygon({{12, 3}, {30, 5}, {28, -4}, {22, -8}, {13, -6}}, C(0xfdfdfd));
+             Oval(c, {1, -1.5f}, 7, 5, C(0xff6fa5, 0.85f));
+             Oval(c, {21, -1.5f}, 7, 5, C(0xff6fa5, 0.85f));
+           },
+       .head =
+           [](Ctx& c) {
+             Oval(c, {-8, 19}, 9, 4, C(0x2d2d2d), 20);
+             Stroke(c, {{-10, 20}, {-16, 32}, {-12, 40}}, 2, C(0xff77c8));
+           }},
 
       // --- 7 Cooking --------------------------------------------------------
-      {.name = "glutton", .width = 1.12f,
-       .outfit = [](Ctx& c) {
-         c.p.FillConvex(HalfEllipse({kFront, -14}, 14, 18, false), C(0xfdfdfd));
-         Stroke(c, HalfEllipse({kFront, -14}, 14, 18, false), 1.6f, C(0xff7675));
-         Circle(c, {kFront - 2, -24}, 1.5f, C(0xff7675));
-         Circle(c, {kFront + 4, -20}, 1.5f, C(0xff7675));
-       },
-       .front = [](Ctx& c) { Fork(c, c.FarHand() + Vec2{0, 4}); },
-       .hand = [](Ctx& c) {
-         AtHand(c, -15);
-         Rect4(c, -1, -10, 2, 12, C(0xc7ced6), 1);
-         Oval(c, {0, 5}, 4, 5.5f, C(0xc7ced6));
-         Done(c);
-       }},
+      {.name = "glutton",
+       .width = 1.12f,
+       .outfit =
+           [](Ctx& c) {
+             c.p.FillConvex(HalfEllipse({kFront, -14}, 14, 18, false), C(0xfdfdfd));
+             Stroke(c, HalfEllipse({kFront, -14}, 14, 18, false), 1.6f, C(0xff7675));
+             Circle(c, {kFront - 2, -24}, 1.5f, C(0xff7675));
+             Circle(c, {kFront + 4, -20}, 1.5f, C(0xff7675));
+           },
+       .front =
+           [](Ctx& c) {
+             Fork(c, c.FarHand() + Vec2{0, 4});
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, -15);
+             Rect4(c, -1, -10, 2, 12, C(0xc7ced6), 1);
+             Oval(c, {0, 5}, 4, 5.5f, C(0xc7ced6));
+             Done(c);
+           }},
       {.name = "chicken_boss",
-       .outfit = [](Ctx& c) {
-         Rect4(c, kFront - 14, -43, 28, 26, kWhite, 4);
-         Stroke(c, {{kFront - 12, -18}, {kFront - 6, -10}}, 1.6f, kWhite);
-         Stroke(c, {{kFront + 12, -18}, {kFront + 6, -10}}, 1.6f, kWhite);
-         Rect4(c, kFront - 6, -34, 12, 7, C(0xe8e8e8), 1);
-       },
-       .head = [](Ctx& c) {
-         Headband(c, kWhite, 9);
-         Tri(c, {-26, 11}, {-34, 16}, {-33, 6}, kWhite);
-         Circle(c, {14, 11}, 2.2f, kRed);
-       },
-       .hand = [](Ctx& c) {
-         AtHand(c);
-         Rect4(c, -1, 0, 2, 8, C(0x2d3436));
-         Rect4(c, -8, -12, 16, 12, C(0xb2bec3), 2);
-         for (int i = 0; i < 3; ++i) Oval(c, {-4.0f + i * 4, -3}, 2.5f, 3, C(0xe1a140));
-         Done(c);
-       }},
+       .outfit =
+           [](Ctx& c) {
+             Rect4(c, kFront - 14, -43, 28, 26, kWhite, 4);
+             Stroke(c, {{kFront - 12, -18}, {kFront - 6, -10}}, 1.6f, kWhite);
+             Stroke(c, {{kFront + 12, -18}, {kFront + 6, -10}}, 1.6f, kWhite);
+             Rect4(c, kFront - 6, -34, 12, 7, C(0xe8e8e8), 1);
+           },
+       .head =
+           [](Ctx& c) {
+             Headband(c, kWhite, 9);
+             Tri(c, {-26, 11}, {-34, 16}, {-33, 6}, kWhite);
+             Circle(c, {14, 11}, 2.2f, kRed);
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c);
+             Rect4(c, -1, 0, 2, 8, C(0x2d3436));
+             Rect4(c, -8, -12, 16, 12, C(0xb2bec3), 2);
+             for (int i = 0; i < 3; ++i) Oval(c, {-4.0f + i * 4, -3}, 2.5f, 3, C(0xe1a140));
+             Done(c);
+           }},
       {.name = "gourmet",
-       .outfit = [](Ctx& c) {
-         Lower(c, -16, C(0x8e2b4f));
-         Tri(c, {kFront + 6, -13}, {kFront + 22, -13}, {kFront + 14, -30}, kWhite);
-         Circle(c, {kFront - 3, -28}, 1.3f, kGold);
-         Circle(c, {kFront - 3, -34}, 1.3f, kGold);
-       },
-       .face = [](Ctx& c) {
-         c.p.FillRing(kEyeNear, 5.3f, 6.8f, kGold);
-         Stroke(c, {{kEyeNear.x + 2, kEyeNear.y - 6.5f}, {16, -16}, {12, -22}}, 0.7f, kGold);
-         Stroke(c, {{26, -11}, {22, -13}, {19, -11}, {20, -9}}, 1.6f, C(0x5d4037));
-       },
-       .hand = [](Ctx& c) {
-         AtHand(c);
-         Rect4(c, -0.7f, -6, 1.4f, 8, C(0xdfe6e9));
-         Oval(c, {0, -6}, 4, 1, C(0xdfe6e9));
-         c.p.FillConvex(HalfEllipse({0, 6}, 5, 6, false), C(0x8e44ad, 0.85f));
-         Done(c);
-       }},
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -16, C(0x8e2b4f));
+             Tri(c, {kFront + 6, -13}, {kFront + 22, -13}, {kFront + 14, -30}, kWhite);
+             Circle(c, {kFront - 3, -28}, 1.3f, kGold);
+             Circle(c, {kFront - 3, -34}, 1.3f, kGold);
+           },
+       .face =
+           [](Ctx& c) {
+             c.p.FillRing(kEyeNear, 5.3f, 6.8f, kGold);
+             Stroke(c, {{kEyeNear.x + 2, kEyeNear.y - 6.5f}, {16, -16}, {12, -22}}, 0.7f, kGold);
+             Stroke(c, {{26, -11}, {22, -13}, {19, -11}, {20, -9}}, 1.6f, C(0x5d4037));
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c);
+             Rect4(c, -0.7f, -6, 1.4f, 8, C(0xdfe6e9));
+             Oval(c, {0, -6}, 4, 1, C(0xdfe6e9));
+             c.p.FillConvex(HalfEllipse({0, 6}, 5, 6, false), C(0x8e44ad, 0.85f));
+             Done(c);
+           }},
       {.name = "youtuber",
-       .outfit = [](Ctx& c) {
-         Lower(c, -15, kWhite);
-         Rect4(c, kFront - 7, -31, 14, 10, C(0xff0000), 3);
-         Tri(c, {kFront - 2, -23}, {kFront - 2, -29}, {kFront + 3.5f, -26}, kWhite);
-       },
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -15, kWhite);
+             Rect4(c, kFront - 7, -31, 14, 10, C(0xff0000), 3);
+             Tri(c, {kFront - 2, -23}, {kFront - 2, -29}, {kFront + 3.5f, -26}, kWhite);
+           },
        .head = [](Ctx& c) { Cap(c, C(0x2d3436), false); },
-       .hand = [](Ctx& c) {
-         AtHand(c, -30);
-         Stroke(c, {{0, 0}, {0, 34}}, 1.5f, C(0x636e72));
-         Rect4(c, -5, 32, 10, 8, C(0x2d3436), 2);
-         Circle(c, {0, 36}, 2.5f, C(0x74b9ff));
-         if (c.fx && std::fmod(c.time(), 1.0f) < 0.5f) Circle(c, {4, 39}, 1.2f, kRed);
-         Done(c);
-       }},
-      {.name = "franchise", .glow = kGold, .tuft = false,
-       .outfit = [](Ctx& c) { Coat(c, C(0x273c75), kWhite, -14); Tie(c, kGold); },
-       .head = [](Ctx& c) { ChefHat(c, C(0xffd54a)); Star(c, {4, 17.5f}, 3, C(0xe17055)); },
-       .hand = [](Ctx& c) {
-         AtHand(c, -20);
-         Rect4(c, -1, -4, 2, 14, C(0x8b5a2b));
-         Rect4(c, -5, 9, 10, 9, kGold, 2);
-         Done(c);
-       }},
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, -30);
+             Stroke(c, {{0, 0}, {0, 34}}, 1.5f, C(0x636e72));
+             Rect4(c, -5, 32, 10, 8, C(0x2d3436), 2);
+             Circle(c, {0, 36}, 2.5f, C(0x74b9ff));
+             if (c.fx && std::fmod(c.time(), 1.0f) < 0.5f) Circle(c, {4, 39}, 1.2f, kRed);
+             Done(c);
+           }},
+      {.name = "franchise",
+       .glow = kGold,
+       .tuft = false,
+       .outfit =
+           [](Ctx& c) {
+             Coat(c, C(0x273c75), kWhite, -14);
+             Tie(c, kGold);
+           },
+       .head =
+           [](Ctx& c) {
+             ChefHat(c, C(0xffd54a));
+             Star(c, {4, 17.5f}, 3, C(0xe17055));
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, -20);
+             Rect4(c, -1, -4, 2, 14, C(0x8b5a2b));
+             Rect4(c, -5, 9, 10, 9, kGold, 2);
+             Done(c);
+           }},
 
       // --- 8 Film & Media ---------------------------------------------------
       {.name = "leaflet",
-       .outfit = [](Ctx& c) { Lower(c, -15, C(0x27ae60)); Rect4(c, 12, -28, 10, 6, kWhite, 1.5f); },
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -15, C(0x27ae60));
+             Rect4(c, 12, -28, 10, 6, kWhite, 1.5f);
+           },
        .head = [](Ctx& c) { Cap(c, C(0x2ecc71), false); },
-       .hand = [](Ctx& c) {
-         AtHand(c, 8);
-         Rect4(c, -7, -9, 14, 18, C(0xffeaa7), 1);
-         c.p.PushTransform(Affine::Rotate(-10));
-         Rect4(c, -7, -9, 14, 18, C(0x81ecec), 1);
-         c.p.PopTransform();
-         c.p.PushTransform(Affine::Rotate(8));
-         Rect4(c, -7, -9, 14, 18, kWhite, 1);
-         Rect4(c, -5, 0, 10, 6, C(0xfd79a8));
-         c.p.PopTransform();
-         Done(c);
-       }},
-      {.name = "tree", .wing = C(0x5cae4a), .tuft = false,
-       .outfit = [](Ctx& c) {
-         Lower(c, -16, C(0x8b5a2b));
-         Stroke(c, {{-12, -20}, {-14, -40}}, 1.2f, C(0x6d4320));
-         Stroke(c, {{16, -22}, {18, -40}}, 1.2f, C(0x6d4320));
-         Oval(c, {2, -30}, 3, 4, C(0x6d4320));
-       },
-       .head = [](Ctx& c) {
-         Circle(c, {-16, 18}, 12, C(0x44a340));
-         Circle(c, {2, 26}, 15, C(0x5cb85c));
-         Circle(c, {20, 18}, 12, C(0x44a340));
-         Circle(c, {-4, 36}, 9, C(0x6cc56c));
-         Circle(c, {14, 32}, 8, C(0x4cae4c));
-         Circle(c, {10, 24}, 2.5f, kRed);
-       }},
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, 8);
+             Rect4(c, -7, -9, 14, 18, C(0xffeaa7), 1);
+             c.p.PushTransform(Affine::Rotate(-10));
+             Rect4(c, -7, -9, 14, 18, C(0x81ecec), 1);
+             c.p.PopTransform();
+             c.p.PushTransform(Affine::Rotate(8));
+             Rect4(c, -7, -9, 14, 18, kWhite, 1);
+             Rect4(c, -5, 0, 10, 6, C(0xfd79a8));
+             c.p.PopTransform();
+             Done(c);
+           }},
+      {.name = "tree",
+       .wing = C(0x5cae4a),
+       .tuft = false,
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -16, C(0x8b5a2b));
+             Stroke(c, {{-12, -20}, {-14, -40}}, 1.2f, C(0x6d4320));
+             Stroke(c, {{16, -22}, {18, -40}}, 1.2f, C(0x6d4320));
+             Oval(c, {2, -30}, 3, 4, C(0x6d4320));
+           },
+       .head =
+           [](Ctx& c) {
+             Circle(c, {-16, 18}, 12, C(0x44a340));
+             Circle(c, {2, 26}, 15, C(0x5cb85c));
+             Circle(c, {20, 18}, 12, C(0x44a340));
+             Circle(c, {-4, 36}, 9, C(0x6cc56c));
+             Circle(c, {14, 32}, 8, C(0x4cae4c));
+             Circle(c, {10, 24}, 2.5f, kRed);
+           }},
       {.name = "camera",
        .outfit = [](Ctx& c) { Lower(c, -15, C(0x2c3e50)); },
        .head = [](Ctx& c) { Cap(c, C(0x7f8c8d), true); },
-       .front = [](Ctx& c) {
-         Rect4(c, 14, 6, 26, 15, C(0x2d3436), 2);
-         Rect4(c, 40, 9, 8, 9, C(0x636e72), 1);
-         Circle(c, {48, 13.5f}, 4.5f, C(0x74b9ff));
-         Circle(c, {20, 26}, 6, C(0x2d3436));
-         Circle(c, {33, 26}, 6, C(0x2d3436));
-         Circle(c, {20, 26}, 2, C(0x95a5a6));
-         Circle(c, {33, 26}, 2, C(0x95a5a6));
-         Circle(c, {17, 17}, 1.5f, kRed);
-       }},
-      {.name = "trophy", .wingBias = 150,
-       .outfit = [](Ctx& c) { Coat(c, C(0x1a1a1a), kWhite, -14); BowTie(c, C(0x1a1a1a), -17); },
-       .face = [](Ctx& c) { Oval(c, {23, -9}, 1.6f, 2.6f, C(0x74b9ff, 0.9f)); },
-       .hand = [](Ctx& c) {
-         c.p.PushTransform(Affine::Translate(c.Hand() + Vec2{-4, 8}) * Affine::Scale({1.3f, 1.3f}));
-         c.p.FillConvex(HalfEllipse({0, 14}, 9, 12, false), kGold);
-         c.p.FillRing({-9, 9}, 2, 4, kGoldDark);
-         c.p.FillRing({9, 9}, 2, 4, kGoldDark);
-         Rect4(c, -1.5f, -2, 3, 5, kGoldDark);
-         Rect4(c, -6, -6, 12, 4, kGold, 1);
-         Star(c, {0, 8}, 3, C(0xfff3b0));
-         c.p.PopTransform();
-       }},
-      {.name = "movie", .glow = kGold, .tuft = false,
-       .outfit = [](Ctx& c) { Lower(c, -14, C(0x2c3e50)); Band(c, -18, -13, C(0xf1c40f)); },
+       .front =
+           [](Ctx& c) {
+             Rect4(c, 14, 6, 26, 15, C(0x2d3436), 2);
+             Rect4(c, 40, 9, 8, 9, C(0x636e72), 1);
+             Circle(c, {48, 13.5f}, 4.5f, C(0x74b9ff));
+             Circle(c, {20, 26}, 6, C(0x2d3436));
+             Circle(c, {33, 26}, 6, C(0x2d3436));
+             Circle(c, {20, 26}, 2, C(0x95a5a6));
+             Circle(c, {33, 26}, 2, C(0x95a5a6));
+             Circle(c, {17, 17}, 1.5f, kRed);
+           }},
+      {.name = "trophy",
+       .wingBias = 150,
+       .outfit =
+           [](Ctx& c) {
+             Coat(c, C(0x1a1a1a), kWhite, -14);
+             BowTie(c, C(0x1a1a1a), -17);
+           },
+       .face =
+           [](Ctx& c) {
+             Oval(c, {23, -9}, 1.6f, 2.6f, C(0x74b9ff, 0.9f));
+           },
+       .hand =
+           [](Ctx& c) {
+             c.p.PushTransform(Affine::Translate(c.Hand() + Vec2{-4, 8}) * Affine::Scale({1.3f, 1.3f}));
+             c.p.FillConvex(HalfEllipse({0, 14}, 9, 12, false), kGold);
+             c.p.FillRing({-9, 9}, 2, 4, kGoldDark);
+             c.p.FillRing({9, 9}, 2, 4, kGoldDark);
+             Rect4(c, -1.5f, -2, 3, 5, kGoldDark);
+             Rect4(c, -6, -6, 12, 4, kGold, 1);
+             Star(c, {0, 8}, 3, C(0xfff3b0));
+             c.p.PopTransform();
+           }},
+      {.name = "movie",
+       .glow = kGold,
+       .tuft = false,
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -14, C(0x2c3e50));
+             Band(c, -18, -13, C(0xf1c40f));
+           },
        .face = [](Ctx& c) { Sunglasses(c, C(0x111111), C(0x111111)); },
-       .head = [](Ctx& c) {
-         Oval(c, {2, 17}, 24, 8, C(0xc0392b), 8);
-         Rect4(c, 1, 23, 2.5f, 5, C(0xc0392b));
-       },
-       .hand = [](Ctx& c) {
-         AtHand(c, 70);
-         c.p.FillConvex({{-3, -3}, {-3, 3}, {14, 9}, {14, -9}}, kWhite);
-         Rect4(c, 13, -9, 3, 18, kRed, 1);
-         Rect4(c, -6, -3, 4, 6, kRed, 1);
-         Done(c);
-       }},
+       .head =
+           [](Ctx& c) {
+             Oval(c, {2, 17}, 24, 8, C(0xc0392b), 8);
+             Rect4(c, 1, 23, 2.5f, 5, C(0xc0392b));
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, 70);
+             c.p.FillConvex({{-3, -3}, {-3, 3}, {14, 9}, {14, -9}}, kWhite);
+             Rect4(c, 13, -9, 3, 18, kRed, 1);
+             Rect4(c, -6, -3, 4, 6, kRed, 1);
+             Done(c);
+           }},
 
       // --- 9 Swimming -------------------------------------------------------
-      {.name = "swimming", .tuft = false,
+      {.name = "swimming",
+       .tuft = false,
        .face = [](Ctx& c) { Goggles(c, C(0x0984e3), C(0x81ecec, 0.5f)); },
-       .head = [](Ctx& c) {
-         Dome(c, {2, 5}, 31, 17, C(0xe84118));
-         Oval(c, {-8, 15}, 6, 2.5f, C(0xffffff, 0.5f), 20);
-       },
+       .head =
+           [](Ctx& c) {
+             Dome(c, {2, 5}, 31, 17, C(0xe84118));
+             Oval(c, {-8, 15}, 6, 2.5f, C(0xffffff, 0.5f), 20);
+           },
        .front = [](Ctx& c) { WaistRing(c, -32, C(0xff6b81), kWhite); }},
       {.name = "surfer",
-       .back = [](Ctx& c) {
-         Oval(c, {-38, -4}, 9, 40, C(0x00cec9), -10);
-         Stroke(c, {{-43, 30}, {-31, -38}}, 2, kWhite);
-       },
-       .outfit = [](Ctx& c) {
-         Lower(c, -32, C(0xf39c12));
-         Circle(c, {-16, -37}, 2.4f, kWhite);
-         Circle(c, {6, -39}, 2.4f, C(0xff7675));
-         Circle(c, {22, -36}, 2.4f, kWhite);
-         for (int i = 0; i < 7; ++i)
-           Circle(c, {-18.0f + i * 6.5f, -16.0f - 3 * std::sin(kPi * i / 6)}, 3, i % 2 ? C(0xff7675) : C(0xfdcb6e));
-       }},
-      {.name = "haenyeo", .tuft = false,
-       .outfit = [](Ctx& c) { Lower(c, -7, C(0x222831)); Band(c, -26, -24, C(0xf39c12)); },
-       .face = [](Ctx& c) {
-         Oval(c, {11, -1}, 17, 9.5f, C(0x636e72));
-         Oval(c, {11, -1}, 14.5f, 7.5f, C(0xc7ecee, 0.45f));
-         Oval(c, {4, 2}, 3, 1.5f, C(0xffffff, 0.6f), 20);
-       },
-       .head = [](Ctx& c) { Dome(c, {1, 6}, 32, 16, C(0x222831)); },
-       .hand = [](Ctx& c) {
-         AtHand(c);
-         c.p.FillConvex(HalfEllipse({0, -8}, 8, 12, false), C(0x2d6a4f, 0.8f));
-         for (int i = -1; i <= 1; ++i) Stroke(c, {{i * 5.0f, -8}, {i * 2.0f, -19}}, 0.8f, C(0xb7e4c7));
-         Circle(c, {0, -2}, 10, C(0xff7f27));
-         Oval(c, {-4, 3}, 3.5f, 2.2f, C(0xffffff, 0.55f), 20);
-         Done(c);
-       }},
-      {.name = "duck", .tuft = false,
+       .back =
+           [](Ctx& c) {
+             Oval(c, {-38, -4}, 9, 40, C(0x00cec9), -10);
+             Stroke(c, {{-43, 30}, {-31, -38}}, 2, kWhite);
+           },
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -32, C(0xf39c12));
+             Circle(c, {-16, -37}, 2.4f, kWhite);
+             Circle(c, {6, -39}, 2.4f, C(0xff7675));
+             Circle(c, {22, -36}, 2.4f, kWhite);
+             for (int i = 0; i < 7; ++i)
+               Circle(c, {-18.0f + i * 6.5f, -16.0f - 3 * std::sin(kPi * i / 6)}, 3, i % 2 ? C(0xff7675) : C(0xfdcb6e));
+           }},
+      {.name = "haenyeo",
+       .tuft = false,
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -7, C(0x222831));
+             Band(c, -26, -24, C(0xf39c12));
+           },
+       .face =
+           [](Ctx& c) {
+             Oval(c, {11, -1}, 17, 9.5f, C(0x636e72));
+             Oval(c, {11, -1}, 14.5f, 7.5f, C(0xc7ecee, 0.45f));
+             Oval(c, {4, 2}, 3, 1.5f, C(0xffffff, 0.6f), 20);
+           },
+       .head =
+           [](Ctx& c) {
+             Dome(c, {1, 6}, 32, 16, C(0x222831));
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c);
+             c.p.FillConvex(HalfEllipse({0, -8}, 8, 12, false), C(0x2d6a4f, 0.8f));
+             for (int i = -1; i <= 1; ++i) Stroke(c, {{i * 5.0f, -8}, {i * 2.0f, -19}}, 0.8f, C(0xb7e4c7));
+             Circle(c, {0, -2}, 10, C(0xff7f27));
+             Oval(c, {-4, 3}, 3.5f, 2.2f, C(0xffffff, 0.55f), 20);
+             Done(c);
+           }},
+      {.name = "duck",
+       .tuft = false,
        .outfit = [](Ctx& c) { Band(c, 3, 20, C(0xfdfdfd)); },
-       .head = [](Ctx& c) {
-         Oval(c, {30, 11}, 12, 4.5f, C(0xffa502), -6);
-         Oval(c, {31, 9}, 10, 2, C(0xe08e0b), -6);
-         Circle(c, {12, 15}, 1.8f, kInk);
-         Circle(c, {20, 14}, 1.8f, kInk);
-         Oval(c, {-2, 22}, 3, 5, C(0xfdfdfd), 25);
-       }},
-      {.name = "otter", .body = C(0x9c6b45), .belly = C(0xe8cfa8), .glow = kGold, .tuft = false,
-       .back = [](Ctx& c) { Oval(c, {-38, -36}, 16, 6, C(0x7d5233), -25); },
-       .outfit = [](Ctx& c) { Oval(c, {18, -8}, 16, 10, C(0xe8cfa8)); },
+       .head =
+           [](Ctx& c) {
+             Oval(c, {30, 11}, 12, 4.5f, C(0xffa502), -6);
+             Oval(c, {31, 9}, 10, 2, C(0xe08e0b), -6);
+             Circle(c, {12, 15}, 1.8f, kInk);
+             Circle(c, {20, 14}, 1.8f, kInk);
+             Oval(c, {-2, 22}, 3, 5, C(0xfdfdfd), 25);
+           }},
+      {.name = "otter",
+       .body = C(0x9c6b45),
+       .belly = C(0xe8cfa8),
+       .glow = kGold,
+       .tuft = false,
+       .back =
+           [](Ctx& c) {
+             Oval(c, {-38, -36}, 16, 6, C(0x7d5233), -25);
+           },
+       .outfit =
+           [](Ctx& c) {
+             Oval(c, {18, -8}, 16, 10, C(0xe8cfa8));
+           },
        .face = [](Ctx& c) { Whiskers(c, C(0x5d4037)); },
        .head = [](Ctx& c) { RoundEars(c, C(0x9c6b45), C(0x7d5233), 6); },
-       .front = [](Ctx& c) {
-         c.p.FillArc({4, -32}, 10, 20, 140, C(0xffc3a0));
-         for (int i = 0; i < 4; ++i) Stroke(c, {{4, -32}, Vec2{4, -32} + Rot({10, 0}, 40.0f + i * 33)}, 0.8f, C(0xe17055));
-         Oval(c, {-18, -26}, 4, 3, C(0x95a5a6));
-       }},
+       .front =
+           [](Ctx& c) {
+             c.p.FillArc({4, -32}, 10, 20, 140, C(0xffc3a0));
+             for (int i = 0; i < 4; ++i)
+               Stroke(c, {{4, -32}, Vec2{4, -32} + Rot({10, 0}, 40.0f + i * 33)}, 0.8f, C(0xe17055));
+             Oval(c, {-18, -26}, 4, 3, C(0x95a5a6));
+           }},
 
       // --- 10 Nature Studies ------------------------------------------------
-      {.name = "picnic", .tuft = false,
-       .head = [](Ctx& c) {
-         Oval(c, {4, 13}, 33, 6, C(0xe8c170));
-         Dome(c, {4, 13}, 17, 12, C(0xf0cf86));
-         Rect4(c, -13, 13, 34, 3.5f, C(0xe84118));
-       },
-       .hand = [](Ctx& c) {
-         AtHand(c);
-         Stroke(c, HalfEllipse({0, -4}, 7, 8), 1.6f, C(0x8b5a2b));
-         Rect4(c, -9, -14, 18, 11, C(0xc68642), 2);
-         Stroke(c, {{-9, -9}, {9, -9}}, 0.8f, C(0x8b5a2b));
-         Tri(c, {-6, -3}, {6, -3}, {0, 1}, kRed);
-         Done(c);
-       }},
-      {.name = "stone", .body = C(0x9aa0a6), .belly = C(0xb9bec3), .tuft = false,
-       .outfit = [](Ctx& c) {
-         Oval(c, {-18, -26}, 5, 3.5f, C(0x7f868c));
-         Oval(c, {14, -36}, 4, 2.5f, C(0x7f868c));
-         Oval(c, {-22, 4}, 3, 2, C(0x7f868c));
-         Stroke(c, {{-28, -14}, {-20, -18}, {-22, -24}}, 1, C(0x6c7378));
-       },
-       .head = [](Ctx& c) {
-         Stroke(c, {{6, 18}, {6, 25}}, 1.2f, C(0x27ae60));
-         Oval(c, {3, 25}, 3.5f, 2, C(0x2ecc71), 30);
-         Oval(c, {9, 26}, 3.5f, 2, C(0x2ecc71), -30);
-       }},
+      {.name = "picnic",
+       .tuft = false,
+       .head =
+           [](Ctx& c) {
+             Oval(c, {4, 13}, 33, 6, C(0xe8c170));
+             Dome(c, {4, 13}, 17, 12, C(0xf0cf86));
+             Rect4(c, -13, 13, 34, 3.5f, C(0xe84118));
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c);
+             Stroke(c, HalfEllipse({0, -4}, 7, 8), 1.6f, C(0x8b5a2b));
+             Rect4(c, -9, -14, 18, 11, C(0xc68642), 2);
+             Stroke(c, {{-9, -9}, {9, -9}}, 0.8f, C(0x8b5a2b));
+             Tri(c, {-6, -3}, {6, -3}, {0, 1}, kRed);
+             Done(c);
+           }},
+      {.name = "stone",
+       .body = C(0x9aa0a6),
+       .belly = C(0xb9bec3),
+       .tuft = false,
+       .outfit =
+           [](Ctx& c) {
+             Oval(c, {-18, -26}, 5, 3.5f, C(0x7f868c));
+             Oval(c, {14, -36}, 4, 2.5f, C(0x7f868c));
+             Oval(c, {-22, 4}, 3, 2, C(0x7f868c));
+             Stroke(c, {{-28, -14}, {-20, -18}, {-22, -24}}, 1, C(0x6c7378));
+           },
+       .head =
+           [](Ctx& c) {
+             Stroke(c, {{6, 18}, {6, 25}}, 1.2f, C(0x27ae60));
+             Oval(c, {3, 25}, 3.5f, 2, C(0x2ecc71), 30);
+             Oval(c, {9, 26}, 3.5f, 2, C(0x2ecc71), -30);
+           }},
       {.name = "sunflower",
-       .back = [](Ctx& c) {
-         for (int i = 0; i < 16; ++i) {
-           const float a = 360.0f * i / 16 + 5 * Wave(c.time() / 2.4f);
-           Oval(c, Vec2{0, BY} + Rot({RX + 6, 0}, a), 9, 5, i % 2 ? C(0xffb300) : C(0xffc933), a);
-         }
-         Oval(c, {-32, -42}, 11, 5, C(0x27ae60), 25);
-         Oval(c, {32, -42}, 11, 5, C(0x27ae60), -25);
-       },
+       .back =
+           [](Ctx& c) {
+             for (int i = 0; i < 16; ++i) {
+               const float a = 360.0f * i / 16 + 5 * Wave(c.time() / 2.4f);
+               Oval(c, Vec2{0, BY} + Rot({RX + 6, 0}, a), 9, 5, i % 2 ? C(0xffb300) : C(0xffc933), a);
+             }
+             Oval(c, {-32, -42}, 11, 5, C(0x27ae60), 25);
+             Oval(c, {32, -42}, 11, 5, C(0x27ae60), -25);
+           },
        .head = [](Ctx& c) {}},
-      {.name = "raccoon", .body = C(0x8e8e93), .belly = C(0xdcdcdc), .tuft = false,
-       .back = [](Ctx& c) {
-         for (int i = 0; i < 4; ++i) Oval(c, {-36.0f - i * 5, -30.0f + i * 5}, 7, 6, i % 2 ? C(0x2d2d2d) : C(0xa8a8ad), -40);
-       },
-       .outfit = [](Ctx& c) {
-         Oval(c, kEyeFar + Vec2{-1, 0}, 8, 6, C(0x2d2d2d), -10);
-         Oval(c, kEyeNear + Vec2{1, 0}, 8, 6, C(0x2d2d2d), 10);
-         Oval(c, {28, -10}, 8, 6, C(0xf0f0f0));
-       },
-       .face = [](Ctx& c) { Circle(c, kEyeFar + Vec2{1, 1}, 1.2f, kWhite); Circle(c, kEyeNear + Vec2{1, 1}, 1.2f, kWhite); },
+      {.name = "raccoon",
+       .body = C(0x8e8e93),
+       .belly = C(0xdcdcdc),
+       .tuft = false,
+       .back =
+           [](Ctx& c) {
+             for (int i = 0; i < 4; ++i)
+               Oval(c, {-36.0f - i * 5, -30.0f + i * 5}, 7, 6, i % 2 ? C(0x2d2d2d) : C(0xa8a8ad), -40);
+           },
+       .outfit =
+           [](Ctx& c) {
+             Oval(c, kEyeFar + Vec2{-1, 0}, 8, 6, C(0x2d2d2d), -10);
+             Oval(c, kEyeNear + Vec2{1, 0}, 8, 6, C(0x2d2d2d), 10);
+             Oval(c, {28, -10}, 8, 6, C(0xf0f0f0));
+           },
+       .face =
+           [](Ctx& c) {
+             Circle(c, kEyeFar + Vec2{1, 1}, 1.2f, kWhite);
+             Circle(c, kEyeNear + Vec2{1, 1}, 1.2f, kWhite);
+           },
        .head = [](Ctx& c) { RoundEars(c, C(0x8e8e93), C(0x2d2d2d), 8); }},
-      {.name = "weather", .glow = C(0x74b9ff), .tuft = false,
-       .outfit = [](Ctx& c) { Coat(c, C(0x74b9ff), kWhite, -15); Collar(c, kWhite); },
-       .head = [](Ctx& c) {
-         Circle(c, {18, 30}, 7, C(0xfdcb6e));
-         Cloud(c, {2, 20}, 18, C(0xf5f6fa));
-       },
+      {.name = "weather",
+       .glow = C(0x74b9ff),
+       .tuft = false,
+       .outfit =
+           [](Ctx& c) {
+             Coat(c, C(0x74b9ff), kWhite, -15);
+             Collar(c, kWhite);
+           },
+       .head =
+           [](Ctx& c) {
+             Circle(c, {18, 30}, 7, C(0xfdcb6e));
+             Cloud(c, {2, 20}, 18, C(0xf5f6fa));
+           },
        .hand = [](Ctx& c) { Umbrella(c, C(0xfd79a8)); }},
 
       // --- 11 Moonlight Tales -----------------------------------------------
-      {.name = "monkey", .body = C(0xa0643c), .belly = C(0xf0c896), .tuft = false,
-       .back = [](Ctx& c) { Stroke(c, {{-30, -32}, {-44, -28}, {-48, -16}, {-42, -8}, {-36, -12}}, 3.5f, C(0x8a5230)); },
-       .outfit = [](Ctx& c) { Oval(c, {13, -4}, 21, 14, C(0xf0c896)); },
-       .head = [](Ctx& c) {
-         Circle(c, {-32, 0}, 8, C(0xa0643c));
-         Circle(c, {-32, 0}, 4.5f, C(0xf0c896));
-       },
-       .hand = [](Ctx& c) {
-         AtHand(c, 20);
-         c.p.FillPolygon(CrescentPts({0, 0}, 9, -60), C(0xfdd835));
-         Done(c);
-       }},
+      {.name = "monkey",
+       .body = C(0xa0643c),
+       .belly = C(0xf0c896),
+       .tuft = false,
+       .back =
+           [](Ctx& c) {
+             Stroke(c, {{-30, -32}, {-44, -28}, {-48, -16}, {-42, -8}, {-36, -12}}, 3.5f, C(0x8a5230));
+           },
+       .outfit =
+           [](Ctx& c) {
+             Oval(c, {13, -4}, 21, 14, C(0xf0c896));
+           },
+       .head =
+           [](Ctx& c) {
+             Circle(c, {-32, 0}, 8, C(0xa0643c));
+             Circle(c, {-32, 0}, 4.5f, C(0xf0c896));
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, 20);
+             c.p.FillPolygon(CrescentPts({0, 0}, 9, -60), C(0xfdd835));
+             Done(c);
+           }},
       {.name = "bandit",
-       .back = [](Ctx& c) {
-         Circle(c, {-28, 8}, 15, C(0x27ae60));
-         Stroke(c, {{-36, 12}, {-30, 16}, {-24, 10}, {-30, 4}}, 1.5f, kWhite);
-       },
-       .outfit = [](Ctx& c) {
-         Lower(c, -15, kWhite);
-         for (int i = 0; i < 3; ++i) Band(c, -40.0f + i * 8, -36.5f + i * 8, C(0x2d3436));
-         Band(c, -7, 4, C(0x1e1e1e));
-         Stroke(c, {{-30, 0}, {-40, -4}, {-42, -10}}, 2, C(0x1e1e1e));
-         Circle(c, {kFront + 4, -16}, 4, C(0x27ae60));
-       },
+       .back =
+           [](Ctx& c) {
+             Circle(c, {-28, 8}, 15, C(0x27ae60));
+             Stroke(c, {{-36, 12}, {-30, 16}, {-24, 10}, {-30, 4}}, 1.5f, kWhite);
+           },
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -15, kWhite);
+             for (int i = 0; i < 3; ++i) Band(c, -40.0f + i * 8, -36.5f + i * 8, C(0x2d3436));
+             Band(c, -7, 4, C(0x1e1e1e));
+             Stroke(c, {{-30, 0}, {-40, -4}, {-42, -10}}, 2, C(0x1e1e1e));
+             Circle(c, {kFront + 4, -16}, 4, C(0x27ae60));
+           },
        .face = [](Ctx& c) {}},
-      {.name = "werewolf", .body = C(0x8a7f76), .belly = C(0xcfc6bd), .tuft = false,
-       .back = [](Ctx& c) { Oval(c, {-36, -30}, 14, 8, C(0x6f655d), -35); },
-       .outfit = [](Ctx& c) {
-         Tri(c, {-34, -6}, {-30, -16}, {-42, -14}, C(0x8a7f76));
-         Tri(c, {26, -16}, {34, -12}, {36, -22}, C(0x8a7f76));
-         c.p.FillPolygon({{-6, -16}, {0, -22}, {6, -18}, {12, -24}, {18, -18}, {20, -30}, {-4, -30}}, C(0xe7e0d9));
-       },
+      {.name = "werewolf",
+       .body = C(0x8a7f76),
+       .belly = C(0xcfc6bd),
+       .tuft = false,
+       .back =
+           [](Ctx& c) {
+             Oval(c, {-36, -30}, 14, 8, C(0x6f655d), -35);
+           },
+       .outfit =
+           [](Ctx& c) {
+             Tri(c, {-34, -6}, {-30, -16}, {-42, -14}, C(0x8a7f76));
+             Tri(c, {26, -16}, {34, -12}, {36, -22}, C(0x8a7f76));
+             c.p.FillPolygon({{-6, -16}, {0, -22}, {6, -18}, {12, -24}, {18, -18}, {20, -30}, {-4, -30}}, C(0xe7e0d9));
+           },
        .head = [](Ctx& c) { PointyEars(c, C(0x8a7f76), C(0xf8a5c2)); },
-       .hand = [](Ctx& c) {
-         const Vec2 h = c.Hand();
-         for (int i = -1; i <= 1; ++i) Tri(c, h + Vec2{i * 3.0f - 1, 0}, h + Vec2{i * 3.0f + 1, 0}, h + Vec2{i * 3.5f, -5}, kWhite);
-       }},
-      {.name = "ghost", .body = C(0xfafafa), .belly = C(0xffffff), .wing = C(0xeeeeee), .feet = false, .tuft = false, .lift = 5,
-       .outfit = [](Ctx& c) {
-         std::vector<Vec2> pts{{-RX, BY}, {RX, BY}};
-         for (int i = 0; i <= 8; ++i) {
-           const float x = RX - i * (2 * RX / 8), wob = 2.5f * Wave(c.time() * 0.8f + i * 0.15f);
-           pts.push_back({x, -48.0f + (i % 2 ? 5 : 0) + wob});
-         }
-         c.p.FillPolygon(pts, C(0xfafafa));
-         Oval(c, {12, -18}, 3.5f, 4.5f, C(0x636e72, 0.8f));
-       }},
-      {.name = "spirit", .body = C(0xe6e0ff), .belly = C(0xffffff), .glow = C(0xa29bfe), .feet = false, .tuft = false, .bodyAlpha = 0.85f, .lift = 6,
-       .back = [](Ctx& c) {
-         for (int i = 0; i < 3; ++i) Oval(c, {-20.0f - i * 9, -40.0f - i * 2}, 8.0f - i * 2, 5.0f - i, C(0xd6d0ff, 0.6f));
-       },
-       .head = [](Ctx& c) {
-         c.p.FillPolygon(CrescentPts({4, 27}, 10, 20), C(0xfff3b0));
-         Sparkle(c, {-16, 24}, 4, C(0xfff3b0));
-       }},
+       .hand =
+           [](Ctx& c) {
+             const Vec2 h = c.Hand();
+             for (int i = -1; i <= 1; ++i)
+               Tri(c, h + Vec2{i * 3.0f - 1, 0}, h + Vec2{i * 3.0f + 1, 0}, h + Vec2{i * 3.5f, -5}, kWhite);
+           }},
+      {.name = "ghost",
+       .body = C(0xfafafa),
+       .belly = C(0xffffff),
+       .wing = C(0xeeeeee),
+       .feet = false,
+       .tuft = false,
+       .lift = 5,
+       .outfit =
+           [](Ctx& c) {
+             std::vector<Vec2> pts{{-RX, BY}, {RX, BY}};
+             for (int i = 0; i <= 8; ++i) {
+               const float x = RX - i * (2 * RX / 8), wob = 2.5f * Wave(c.time() * 0.8f + i * 0.15f);
+               pts.push_back({x, -48.0f + (i % 2 ? 5 : 0) + wob});
+             }
+             c.p.FillPolygon(pts, C(0xfafafa));
+             Oval(c, {12, -18}, 3.5f, 4.5f, C(0x636e72, 0.8f));
+           }},
+      {.name = "spirit",
+       .body = C(0xe6e0ff),
+       .belly = C(0xffffff),
+       .glow = C(0xa29bfe),
+       .feet = false,
+       .tuft = false,
+       .bodyAlpha = 0.85f,
+       .lift = 6,
+       .back =
+           [](Ctx& c) {
+             for (int i = 0; i < 3; ++i)
+               Oval(c, {-20.0f - i * 9, -40.0f - i * 2}, 8.0f - i * 2, 5.0f - i, C(0xd6d0ff, 0.6f));
+           },
+       .head =
+           [](Ctx& c) {
+             c.p.FillPolygon(CrescentPts({4, 27}, 10, 20), C(0xfff3b0));
+             Sparkle(c, {-16, 24}, 4, C(0xfff3b0));
+           }},
 
       // --- 12 Magic ---------------------------------------------------------
-      {.name = "mouse", .body = C(0xb0b0b8), .belly = C(0xe8e8ee), .tuft = false,
-       .back = [](Ctx& c) { Stroke(c, {{-30, -34}, {-46, -36}, {-52, -26}, {-46, -18}}, 2, C(0xf8a5c2)); },
-       .face = [](Ctx& c) { Circle(c, {38, -7.6f}, 2.6f, C(0xff8fab)); Whiskers(c, C(0x636e72)); },
+      {.name = "mouse",
+       .body = C(0xb0b0b8),
+       .belly = C(0xe8e8ee),
+       .tuft = false,
+       .back =
+           [](Ctx& c) {
+             Stroke(c, {{-30, -34}, {-46, -36}, {-52, -26}, {-46, -18}}, 2, C(0xf8a5c2));
+           },
+       .face =
+           [](Ctx& c) {
+             Circle(c, {38, -7.6f}, 2.6f, C(0xff8fab));
+             Whiskers(c, C(0x636e72));
+           },
        .head = [](Ctx& c) { RoundEars(c, C(0xb0b0b8), C(0xf8a5c2), 12); }},
-      {.name = "zombie", .body = C(0x9bc48a), .belly = C(0xc8e0b8), .wingBias = 78, .farWingBias = -70,
-       .outfit = [](Ctx& c) {
-         Quad(c, {-30, -22}, {-26, -28}, {20, -38}, {18, -32}, C(0xf5f0e1));
-         Quad(c, {-16, 6}, {-12, 2}, {0, 14}, {-4, 17}, C(0xf5f0e1));
-         Stroke(c, {{16, -20}, {24, -26}}, 1, C(0x4b6043));
-         for (int i = 0; i < 3; ++i) Stroke(c, {{17.0f + i * 3, -20.0f - i * 2}, {19.0f + i * 3, -25.0f - i * 2}}, 0.8f, C(0x4b6043));
-       },
-       .face = [](Ctx& c) {
-         if (c.pose.eyes == EyeState::Open) {
-           Dome(c, kEyeFar + Vec2{0, -0.5f}, 4.2f, 5.5f, C(0x9bc48a));
-           Dome(c, kEyeNear + Vec2{0, -0.5f}, 4.5f, 5.5f, C(0x9bc48a));
-         }
-       }},
-      {.name = "broom", .tuft = false,
-       .back = [](Ctx& c) {
-         Stroke(c, {{-40, -36}, {46, -26}}, 3.5f, C(0x8b5a2b));
-         c.p.FillPolygon({{-38, -33}, {-38, -39}, {-58, -46}, {-60, -36}, {-58, -26}}, C(0xe1b12c));
-       },
+      {.name = "zombie",
+       .body = C(0x9bc48a),
+       .belly = C(0xc8e0b8),
+       .wingBias = 78,
+       .farWingBias = -70,
+       .outfit =
+           [](Ctx& c) {
+             Quad(c, {-30, -22}, {-26, -28}, {20, -38}, {18, -32}, C(0xf5f0e1));
+             Quad(c, {-16, 6}, {-12, 2}, {0, 14}, {-4, 17}, C(0xf5f0e1));
+             Stroke(c, {{16, -20}, {24, -26}}, 1, C(0x4b6043));
+             for (int i = 0; i < 3; ++i)
+               Stroke(c, {{17.0f + i * 3, -20.0f - i * 2}, {19.0f + i * 3, -25.0f - i * 2}}, 0.8f, C(0x4b6043));
+           },
+       .face =
+           [](Ctx& c) {
+             if (c.pose.eyes == EyeState::Open) {
+               Dome(c, kEyeFar + Vec2{0, -0.5f}, 4.2f, 5.5f, C(0x9bc48a));
+               Dome(c, kEyeNear + Vec2{0, -0.5f}, 4.5f, 5.5f, C(0x9bc48a));
+             }
+           }},
+      {.name = "broom",
+       .tuft = false,
+       .back =
+           [](Ctx& c) {
+             Stroke(c, {{-40, -36}, {46, -26}}, 3.5f, C(0x8b5a2b));
+             c.p.FillPolygon({{-38, -33}, {-38, -39}, {-58, -46}, {-60, -36}, {-58, -26}}, C(0xe1b12c));
+           },
        .outfit = [](Ctx& c) { Scarf(c, C(0x8e44ad), C(0xf39c12)); },
-       .head = [](Ctx& c) { PointyHat(c, C(0x2d2d3a), C(0x2d2d3a), 30); Rect4(c, -12, 15, 32, 3, C(0x8e44ad)); }},
-      {.name = "pellucid", .body = C(0xbfefff), .belly = C(0xe8fbff), .wing = C(0xbfefff, 0.45f), .bodyAlpha = 0.38f,
-       .front = [](Ctx& c) {
-         const float t = c.time();
-         Sparkle(c, {-12, -20}, 3 + std::fabs(Wave(t)) * 2, C(0xffffff, 0.9f));
-         Sparkle(c, {10, -32}, 2 + std::fabs(Wave(t + 0.4f)) * 2, C(0xffffff, 0.9f));
-         Sparkle(c, {-20, 6}, 2.5f, C(0xffffff, 0.8f));
-       }},
-      {.name = "wizard", .glow = C(0x74b9ff), .tuft = false,
-       .outfit = [](Ctx& c) {
-         Lower(c, -12, C(0x4834d4));
-         Star(c, {-14, -30}, 3, kGold);
-         Star(c, {20, -36}, 2.5f, kGold);
-         Beard(c, C(0xf5f6fa), true);
-       },
-       .head = [](Ctx& c) {
-         PointyHat(c, C(0x273c9e), C(0x1e2f7a), 42);
-         Star(c, {-2, 24}, 3, kGold);
-         Star(c, {10, 34}, 2.4f, kGold);
-         Star(c, {19, 54}, 3, kGold);
-       },
+       .head =
+           [](Ctx& c) {
+             PointyHat(c, C(0x2d2d3a), C(0x2d2d3a), 30);
+             Rect4(c, -12, 15, 32, 3, C(0x8e44ad));
+           }},
+      {.name = "pellucid",
+       .body = C(0xbfefff),
+       .belly = C(0xe8fbff),
+       .wing = C(0xbfefff, 0.45f),
+       .bodyAlpha = 0.38f,
+       .front =
+           [](Ctx& c) {
+             const float t = c.time();
+             Sparkle(c, {-12, -20}, 3 + std::fabs(Wave(t)) * 2, C(0xffffff, 0.9f));
+             Sparkle(c, {10, -32}, 2 + std::fabs(Wave(t + 0.4f)) * 2, C(0xffffff, 0.9f));
+             Sparkle(c, {-20, 6}, 2.5f, C(0xffffff, 0.8f));
+           }},
+      {.name = "wizard",
+       .glow = C(0x74b9ff),
+       .tuft = false,
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -12, C(0x4834d4));
+             Star(c, {-14, -30}, 3, kGold);
+             Star(c, {20, -36}, 2.5f, kGold);
+             Beard(c, C(0xf5f6fa), true);
+           },
+       .head =
+           [](Ctx& c) {
+             PointyHat(c, C(0x273c9e), C(0x1e2f7a), 42);
+             Star(c, {-2, 24}, 3, kGold);
+             Star(c, {10, 34}, 2.4f, kGold);
+             Star(c, {19, 54}, 3, kGold);
+           },
        .hand = [](Ctx& c) { Staff(c, C(0x8b5a2b), C(0x00d2ff)); }},
 
       // --- 13 Underworld ----------------------------------------------------
       {.name = "devil",
-       .back = [](Ctx& c) {
-         Stroke(c, {{-28, -30}, {-42, -28}, {-46, -16}}, 2.2f, C(0xd63031));
-         Tri(c, {-50, -14}, {-42, -16}, {-46, -6}, C(0xd63031));
-       },
+       .back =
+           [](Ctx& c) {
+             Stroke(c, {{-28, -30}, {-42, -28}, {-46, -16}}, 2.2f, C(0xd63031));
+             Tri(c, {-50, -14}, {-42, -16}, {-46, -6}, C(0xd63031));
+           },
        .head = [](Ctx& c) { Horns(c, C(0xd63031), 0.7f); },
-       .hand = [](Ctx& c) {
-         AtHand(c, -15);
-         Stroke(c, {{0, -10}, {0, 20}}, 1.6f, C(0xd63031));
-         Stroke(c, {{-5, 26}, {-5, 20}, {5, 20}, {5, 26}}, 1.6f, C(0xd63031));
-         Stroke(c, {{0, 20}, {0, 27}}, 1.6f, C(0xd63031));
-         Done(c);
-       }},
-      {.name = "demon", .body = C(0x8e5cc2), .belly = C(0xc7a6e8), .tuft = false,
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, -15);
+             Stroke(c, {{0, -10}, {0, 20}}, 1.6f, C(0xd63031));
+             Stroke(c, {{-5, 26}, {-5, 20}, {5, 20}, {5, 26}}, 1.6f, C(0xd63031));
+             Stroke(c, {{0, 20}, {0, 27}}, 1.6f, C(0xd63031));
+             Done(c);
+           }},
+      {.name = "demon",
+       .body = C(0x8e5cc2),
+       .belly = C(0xc7a6e8),
+       .tuft = false,
        .back = [](Ctx& c) { BatWings(c, C(0x4b2d73)); },
-       .face = [](Ctx& c) {
-         Tri(c, {27, -11}, {29.5f, -11}, {28, -14.5f}, kWhite);
-         Tri(c, {31, -10.5f}, {33.5f, -10.5f}, {32, -14}, kWhite);
-         Stroke(c, {{-2, 7}, {6, 4}}, 1.5f, kInk);
-         Stroke(c, {{14, 4}, {22, 7}}, 1.5f, kInk);
-       },
-       .head = [](Ctx& c) {
-         c.p.FillPolygon({{-16, 12}, {-6, 16}, {-18, 28}, {-30, 34}, {-24, 24}}, C(0x3d2b56));
-         c.p.FillPolygon({{14, 16}, {24, 12}, {30, 24}, {40, 32}, {26, 30}}, C(0x3d2b56));
-       }},
-      {.name = "golem", .body = C(0x8d8d8d), .belly = C(0xa9a9a9), .wing = C(0x7d7d7d), .tuft = false, .width = 1.08f,
-       .outfit = [](Ctx& c) {
-         Stroke(c, {{-30, -2}, {-22, -8}, {-26, -16}}, 1.2f, C(0x5e5e5e));
-         Stroke(c, {{22, -34}, {14, -38}}, 1.2f, C(0x5e5e5e));
-         const Color rune = C(0x48e5ff, c.fx ? 0.7f + 0.3f * std::fabs(Wave(c.time() / 1.6f)) : 1.0f);
-         c.p.FillRing({kFront - 6, -28}, 4, 5.5f, rune);
-         Stroke(c, {{kFront - 6, -24}, {kFront - 6, -32}}, 1.2f, rune);
-         Stroke(c, {{-20, -20}, {-16, -14}, {-12, -20}}, 1.2f, rune);
-       },
-       .head = [](Ctx& c) {
-         Oval(c, {-6, 18}, 12, 4, C(0x6ab04c));
-         Oval(c, {12, 17}, 8, 3, C(0x6ab04c));
-         Circle(c, {10, 21}, 2, C(0xfdcb6e));
-       }},
-      {.name = "hades", .body = C(0xd7dbe6), .belly = C(0xf2f3f7), .glow = C(0x4aa3ff), .tuft = false,
+       .face =
+           [](Ctx& c) {
+             Tri(c, {27, -11}, {29.5f, -11}, {28, -14.5f}, kWhite);
+             Tri(c, {31, -10.5f}, {33.5f, -10.5f}, {32, -14}, kWhite);
+             Stroke(c, {{-2, 7}, {6, 4}}, 1.5f, kInk);
+             Stroke(c, {{14, 4}, {22, 7}}, 1.5f, kInk);
+           },
+       .head =
+           [](Ctx& c) {
+             c.p.FillPolygon({{-16, 12}, {-6, 16}, {-18, 28}, {-30, 34}, {-24, 24}}, C(0x3d2b56));
+             c.p.FillPolygon({{14, 16}, {24, 12}, {30, 24}, {40, 32}, {26, 30}}, C(0x3d2b56));
+           }},
+      {.name = "golem",
+       .body = C(0x8d8d8d),
+       .belly = C(0xa9a9a9),
+       .wing = C(0x7d7d7d),
+       .tuft = false,
+       .width = 1.08f,
+       .outfit =
+           [](Ctx& c) {
+             Stroke(c, {{-30, -2}, {-22, -8}, {-26, -16}}, 1.2f, C(0x5e5e5e));
+             Stroke(c, {{22, -34}, {14, -38}}, 1.2f, C(0x5e5e5e));
+             const Color rune = C(0x48e5ff, c.fx ? 0.7f + 0.3f * std::fabs(Wave(c.time() / 1.6f)) : 1.0f);
+             c.p.FillRing({kFront - 6, -28}, 4, 5.5f, rune);
+             Stroke(c, {{kFront - 6, -24}, {kFront - 6, -32}}, 1.2f, rune);
+             Stroke(c, {{-20, -20}, {-16, -14}, {-12, -20}}, 1.2f, rune);
+           },
+       .head =
+           [](Ctx& c) {
+             Oval(c, {-6, 18}, 12, 4, C(0x6ab04c));
+             Oval(c, {12, 17}, 8, 3, C(0x6ab04c));
+             Circle(c, {10, 21}, 2, C(0xfdcb6e));
+           }},
+      {.name = "hades",
+       .body = C(0xd7dbe6),
+       .belly = C(0xf2f3f7),
+       .glow = C(0x4aa3ff),
+       .tuft = false,
        .back = [](Ctx& c) { Cape(c, C(0x1b1b2f), 6); },
-       .outfit = [](Ctx& c) {
-         Coat(c, C(0x1b1b2f), C(0x4b3b8f), -12);
-         Tri(c, {-22, -8}, {-10, -14}, {-26, -20}, C(0x2d2a4a));
-         Tri(c, {30, -10}, {22, -16}, {34, -22}, C(0x2d2a4a));
-         Circle(c, {kFront, -14}, 2.5f, kGold);
-       },
+       .outfit =
+           [](Ctx& c) {
+             Coat(c, C(0x1b1b2f), C(0x4b3b8f), -12);
+             Tri(c, {-22, -8}, {-10, -14}, {-26, -20}, C(0x2d2a4a));
+             Tri(c, {30, -10}, {22, -16}, {34, -22}, C(0x2d2a4a));
+             Circle(c, {kFront, -14}, 2.5f, kGold);
+           },
        .head = [](Ctx& c) { FlameCrown(c); }},
 
       // --- 14 Ocean ---------------------------------------------------------
-      {.name = "mermaid", .feet = false,
-       .back = [](Ctx& c) {
-         const float sw = 4 * Wave(c.time() / 1.2f);
-         c.p.FillPolygon({{-22, -30}, {22, -30}, {8, -46}, {-16 + sw, -50}, {-26, -44}}, C(0x00b894));
-         c.p.FillPolygon({{-16 + sw, -48}, {-34 + sw, -40}, {-38 + sw, -54}, {-22 + sw, -54}}, C(0x55efc4));
-       },
-       .outfit = [](Ctx& c) {
-         Lower(c, -28, C(0x00b894));
-         for (int i = 0; i < 4; ++i) Stroke(c, HalfEllipse({-18.0f + i * 12, -36}, 5, 3, false, 6), 1, C(0x55efc4));
-         for (int i = 0; i < 7; ++i) Circle(c, {-12.0f + i * 5, -16.0f - 2.5f * std::sin(kPi * i / 6)}, 2, kWhite);
-       },
-       .head = [](Ctx& c) {
-         c.p.FillArc({-12, 17}, 9, 30, 120, C(0xff9ff3));
-         for (int i = 0; i < 3; ++i) Stroke(c, {{-12, 17}, Vec2{-12, 17} + Rot({9, 0}, 55.0f + i * 35)}, 0.8f, C(0xe056c8));
-       }},
+      {.name = "mermaid",
+       .feet = false,
+       .back =
+           [](Ctx& c) {
+             const float sw = 4 * Wave(c.time() / 1.2f);
+             c.p.FillPolygon({{-22, -30}, {22, -30}, {8, -46}, {-16 + sw, -50}, {-26, -44}}, C(0x00b894));
+             c.p.FillPolygon({{-16 + sw, -48}, {-34 + sw, -40}, {-38 + sw, -54}, {-22 + sw, -54}}, C(0x55efc4));
+           },
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -28, C(0x00b894));
+             for (int i = 0; i < 4; ++i) Stroke(c, HalfEllipse({-18.0f + i * 12, -36}, 5, 3, false, 6), 1, C(0x55efc4));
+             for (int i = 0; i < 7; ++i) Circle(c, {-12.0f + i * 5, -16.0f - 2.5f * std::sin(kPi * i / 6)}, 2, kWhite);
+           },
+       .head =
+           [](Ctx& c) {
+             c.p.FillArc({-12, 17}, 9, 30, 120, C(0xff9ff3));
+             for (int i = 0; i < 3; ++i)
+               Stroke(c, {{-12, 17}, Vec2{-12, 17} + Rot({9, 0}, 55.0f + i * 35)}, 0.8f, C(0xe056c8));
+           }},
       {.name = "turtle",
-       .back = [](Ctx& c) {
-         Oval(c, {-20, -8}, 30, 32, C(0x2d7a4a));
-         Oval(c, {-20, -8}, 26, 28, C(0x3c9a5f));
-         c.p.FillConvex(Painter::EllipsePoints({-24, -6}, 9, 9, 0, 6), C(0x2d7a4a));
-         c.p.FillConvex(Painter::EllipsePoints({-34, 12}, 6, 6, 0, 6), C(0x2d7a4a));
-         c.p.FillConvex(Painter::EllipsePoints({-36, -22}, 6, 6, 0, 6), C(0x2d7a4a));
-       },
+       .back =
+           [](Ctx& c) {
+             Oval(c, {-20, -8}, 30, 32, C(0x2d7a4a));
+             Oval(c, {-20, -8}, 26, 28, C(0x3c9a5f));
+             c.p.FillConvex(Painter::EllipsePoints({-24, -6}, 9, 9, 0, 6), C(0x2d7a4a));
+             c.p.FillConvex(Painter::EllipsePoints({-34, 12}, 6, 6, 0, 6), C(0x2d7a4a));
+             c.p.FillConvex(Painter::EllipsePoints({-36, -22}, 6, 6, 0, 6), C(0x2d7a4a));
+           },
        .head = [](Ctx& c) { Headband(c, C(0x3c9a5f), 9); }},
-      {.name = "poseidon", .glow = C(0x48dbfb), .tuft = false,
-       .outfit = [](Ctx& c) {
-         Lower(c, -14, C(0x16a085));
-         Band(c, -18, -14, kGold);
-         Quad(c, {-20, -14}, {-14, -14}, {8, -43}, {2, -43}, kGold);
-         Beard(c, C(0xd6f5ff), false);
-       },
-       .head = [](Ctx& c) {
-         const Color coral = C(0xff7675);
-         Rect4(c, -14, 13, 36, 4, kGold, 2);
-         Stroke(c, {{-8, 16}, {-10, 28}, {-14, 32}}, 2.2f, coral);
-         Stroke(c, {{-10, 24}, {-4, 30}}, 2, coral);
-         Stroke(c, {{4, 16}, {4, 34}}, 2.4f, coral);
-         Stroke(c, {{4, 26}, {10, 30}}, 2, coral);
-         Stroke(c, {{16, 16}, {18, 28}, {22, 30}}, 2.2f, coral);
-         Circle(c, {4, 16}, 2.5f, kWhite);
-       },
-       .hand = [](Ctx& c) {
-         AtHand(c, -10);
-         Stroke(c, {{0, -14}, {0, 30}}, 2.2f, kGold);
-         Stroke(c, {{-7, 38}, {-7, 30}, {7, 30}, {7, 38}}, 2, kGold);
-         Stroke(c, {{0, 30}, {0, 40}}, 2, kGold);
-         Done(c);
-       }},
+      {.name = "poseidon",
+       .glow = C(0x48dbfb),
+       .tuft = false,
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -14, C(0x16a085));
+             Band(c, -18, -14, kGold);
+             Quad(c, {-20, -14}, {-14, -14}, {8, -43}, {2, -43}, kGold);
+             Beard(c, C(0xd6f5ff), false);
+           },
+       .head =
+           [](Ctx& c) {
+             const Color coral = C(0xff7675);
+             Rect4(c, -14, 13, 36, 4, kGold, 2);
+             Stroke(c, {{-8, 16}, {-10, 28}, {-14, 32}}, 2.2f, coral);
+             Stroke(c, {{-10, 24}, {-4, 30}}, 2, coral);
+             Stroke(c, {{4, 16}, {4, 34}}, 2.4f, coral);
+             Stroke(c, {{4, 26}, {10, 30}}, 2, coral);
+             Stroke(c, {{16, 16}, {18, 28}, {22, 30}}, 2.2f, coral);
+             Circle(c, {4, 16}, 2.5f, kWhite);
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, -10);
+             Stroke(c, {{0, -14}, {0, 30}}, 2.2f, kGold);
+             Stroke(c, {{-7, 38}, {-7, 30}, {7, 30}, {7, 38}}, 2, kGold);
+             Stroke(c, {{0, 30}, {0, 40}}, 2, kGold);
+             Done(c);
+           }},
 
       // --- 15 Sky & Myth ----------------------------------------------------
-      {.name = "albatross", .body = C(0xf7f7f7), .belly = C(0xffffff), .tuft = false, .beak = C(0xf7b2a0),
+      {.name = "albatross",
+       .body = C(0xf7f7f7),
+       .belly = C(0xffffff),
+       .tuft = false,
+       .beak = C(0xf7b2a0),
        .back = [](Ctx& c) { FeatherWings(c, C(0x4a4a52), 1.1f); },
-       .face = [](Ctx& c) { Oval(c, kEyeNear + Vec2{-2, 5}, 5, 1.6f, C(0x8a8a92), -10); }},
-      {.name = "thunder", .feet = false, .tuft = false, .lift = 6,
-       .face = [](Ctx& c) {
-         Stroke(c, {{-2, 6}, {6, 4}}, 1.5f, kInk);
-         Stroke(c, {{14, 4}, {22, 6}}, 1.5f, kInk);
-       },
-       .head = [](Ctx& c) {
-         Bolt(c, {-6, 26}, 9, kGold, 20);
-         Bolt(c, {6, 30}, 11, C(0xfff200), 0);
-         Bolt(c, {18, 25}, 8, kGold, -20);
-       },
-       .front = [](Ctx& c) {
-         Cloud(c, {0, -44}, 30, C(0x57606f));
-         Cloud(c, {6, -46}, 22, C(0x747d8c));
-         if (c.fx && std::fmod(c.time(), 1.2f) < 0.15f) Bolt(c, {-20, -58}, 8, C(0xfff200));
-       }},
+       .face =
+           [](Ctx& c) {
+             Oval(c, kEyeNear + Vec2{-2, 5}, 5, 1.6f, C(0x8a8a92), -10);
+           }},
+      {.name = "thunder",
+       .feet = false,
+       .tuft = false,
+       .lift = 6,
+       .face =
+           [](Ctx& c) {
+             Stroke(c, {{-2, 6}, {6, 4}}, 1.5f, kInk);
+             Stroke(c, {{14, 4}, {22, 6}}, 1.5f, kInk);
+           },
+       .head =
+           [](Ctx& c) {
+             Bolt(c, {-6, 26}, 9, kGold, 20);
+             Bolt(c, {6, 30}, 11, C(0xfff200), 0);
+             Bolt(c, {18, 25}, 8, kGold, -20);
+           },
+       .front =
+           [](Ctx& c) {
+             Cloud(c, {0, -44}, 30, C(0x57606f));
+             Cloud(c, {6, -46}, 22, C(0x747d8c));
+             if (c.fx && std::fmod(c.time(), 1.2f) < 0.15f) Bolt(c, {-20, -58}, 8, C(0xfff200));
+           }},
       {.name = "angel",
        .back = [](Ctx& c) { FeatherWings(c, C(0xfdfdfd)); },
-       .outfit = [](Ctx& c) { Lower(c, -14, kWhite); Band(c, -26, -23, kGold); },
-       .head = [](Ctx& c) { FlatRing(c, {4, 32 + 1.5f * Wave(c.time() / 1.6f)}, 14, 3.5f, 0.32f, kGold); }},
-      {.name = "pontifex", .tuft = false,
-       .outfit = [](Ctx& c) {
-         Lower(c, -12, C(0xfdfdfd));
-         Quad(c, {kFront - 10, -12}, {kFront - 4, -12}, {kFront - 5, -43}, {kFront - 11, -42}, kGold);
-         Quad(c, {kFront + 4, -12}, {kFront + 10, -12}, {kFront + 11, -42}, {kFront + 5, -43}, kGold);
-         Band(c, -16, -12, kGold);
-       },
-       .head = [](Ctx& c) {
-         c.p.FillPolygon({{-12, 12}, {22, 12}, {22, 30}, {5, 46}, {-12, 30}}, C(0xfdfdfd));
-         Rect4(c, -12, 12, 34, 4, kGold);
-         Rect4(c, 3, 12, 4, 32, kGold);
-         Rect4(c, -1, 30, 12, 3.5f, kGold);
-       },
-       .hand = [](Ctx& c) {
-         AtHand(c, -8);
-         Stroke(c, {{0, -14}, {0, 30}, {2, 36}, {8, 38}, {12, 34}, {10, 30}}, 2.2f, kGold);
-         Done(c);
-       }},
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -14, kWhite);
+             Band(c, -26, -23, kGold);
+           },
+       .head =
+           [](Ctx& c) {
+             FlatRing(c, {4, 32 + 1.5f * Wave(c.time() / 1.6f)}, 14, 3.5f, 0.32f, kGold);
+           }},
+      {.name = "pontifex",
+       .tuft = false,
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -12, C(0xfdfdfd));
+             Quad(c, {kFront - 10, -12}, {kFront - 4, -12}, {kFront - 5, -43}, {kFront - 11, -42}, kGold);
+             Quad(c, {kFront + 4, -12}, {kFront + 10, -12}, {kFront + 11, -42}, {kFront + 5, -43}, kGold);
+             Band(c, -16, -12, kGold);
+           },
+       .head =
+           [](Ctx& c) {
+             c.p.FillPolygon({{-12, 12}, {22, 12}, {22, 30}, {5, 46}, {-12, 30}}, C(0xfdfdfd));
+             Rect4(c, -12, 12, 34, 4, kGold);
+             Rect4(c, 3, 12, 4, 32, kGold);
+             Rect4(c, -1, 30, 12, 3.5f, kGold);
+           },
+       .hand =
+           [](Ctx& c) {
+             AtHand(c, -8);
+             Stroke(c, {{0, -14}, {0, 30}, {2, 36}, {8, 38}, {12, 34}, {10, 30}}, 2.2f, kGold);
+             Done(c);
+           }},
 
       // --- event outfits ----------------------------------------------------
-      {.name = "hanbok1", .wing = C(0xffb8d1),
-       .outfit = [](Ctx& c) {
-         Lower(c, -24, C(0xe84a5f));
-         Band(c, -24, -14, C(0xffd1e0));
-         Stroke(c, {{kFront - 10, -14}, {kFront, -22}}, 2, kWhite);
-         Quad(c, {kFront, -21}, {kFront + 3, -21}, {kFront + 6, -38}, {kFront + 2, -38}, C(0xc0392b));
-         Quad(c, {kFront, -21}, {kFront - 2, -21}, {kFront - 6, -34}, {kFront - 3, -35}, C(0xc0392b));
-       },
-       .head = [](Ctx& c) {
-         Circle(c, {-16, 16}, 6, C(0x3d2b1f));
-         Rect4(c, -26, 8, 8, 3, C(0xe84a5f), 1);
-       },
-       .hand = [](Ctx& c) {
-         const float a = c.pose.wingNear + c.bias;
-         const Color stripes[3] = {C(0xfdcb6e), C(0x55efc4), C(0x74b9ff)};
-         for (int i = 0; i < 3; ++i) Oval(c, kWingNear + Rot({3, -14.0f - i * 3.5f}, a), 6, 1.6f, stripes[i], a + 14);
-       }},
-      {.name = "hanbok2", .wing = C(0x55c1a8), .tuft = false,
-       .outfit = [](Ctx& c) {
-         Lower(c, -30, C(0x7f8fa6));
-         Band(c, -30, -14, C(0x55c1a8));
-         Quad(c, {kFront - 2, -14}, {kFront + 16, -16}, {kFront + 14, -34}, {kFront - 2, -32}, C(0x273c75));
-         Stroke(c, {{kFront - 10, -14}, {kFront, -22}}, 2, kWhite);
-       },
-       .head = [](Ctx& c) {
-         Dome(c, {3, 10}, 24, 14, C(0x1c1c24));
-         Quad(c, {-20, 20}, {-16, 12}, {-32, 0}, {-34, 6}, C(0x1c1c24));
-       }},
-      {.name = "santa", .wing = C(0xd63031), .tuft = false,
-       .outfit = [](Ctx& c) {
-         Lower(c, -14, C(0xd63031));
-         Band(c, -17, -12, kWhite);
-         Band(c, -33, -29, C(0x2d3436));
-         Rect4(c, kFront - 4, -33.5f, 8, 5, kGold, 1);
-         Beard(c, kWhite, false);
-       },
-       .head = [](Ctx& c) {
-         c.p.FillPolygon({{-20, 14}, {28, 14}, {18, 30}, {36, 26}, {6, 40}}, C(0xd63031));
-         Rect4(c, -22, 10, 52, 7, kWhite, 3.5f);
-         Circle(c, {37, 25}, 5, kWhite);
-       }},
-      {.name = "rudolph", .body = C(0xa0704a), .belly = C(0xdcb58a), .tuft = false,
-       .outfit = [](Ctx& c) {
-         Band(c, -19, -14, C(0xc0392b));
-         Circle(c, {kFront, -22}, 3.5f, kGold);
-       },
-       .face = [](Ctx& c) {
-         Circle(c, {37, -7}, 4.8f, C(0xe8202a));
-         Circle(c, {36, -5.5f}, 1.5f, C(0xffffff, 0.8f));
-       },
-       .head = [](Ctx& c) {
-         const Color a = C(0x6d4320);
-         Stroke(c, {{-8, 16}, {-14, 30}, {-22, 34}}, 2.6f, a);
-         Stroke(c, {{-12, 26}, {-6, 34}}, 2.2f, a);
-         Stroke(c, {{14, 16}, {20, 30}, {28, 32}}, 2.6f, a);
-         Stroke(c, {{18, 26}, {16, 35}}, 2.2f, a);
-       }},
-      {.name = "winter", .tuft = false,
+      {.name = "hanbok1",
+       .wing = C(0xffb8d1),
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -24, C(0xe84a5f));
+             Band(c, -24, -14, C(0xffd1e0));
+             Stroke(c, {{kFront - 10, -14}, {kFront, -22}}, 2, kWhite);
+             Quad(c, {kFront, -21}, {kFront + 3, -21}, {kFront + 6, -38}, {kFront + 2, -38}, C(0xc0392b));
+             Quad(c, {kFront, -21}, {kFront - 2, -21}, {kFront - 6, -34}, {kFront - 3, -35}, C(0xc0392b));
+           },
+       .head =
+           [](Ctx& c) {
+             Circle(c, {-16, 16}, 6, C(0x3d2b1f));
+             Rect4(c, -26, 8, 8, 3, C(0xe84a5f), 1);
+           },
+       .hand =
+           [](Ctx& c) {
+             const float a = c.pose.wingNear + c.bias;
+             const Color stripes[3] = {C(0xfdcb6e), C(0x55efc4), C(0x74b9ff)};
+             for (int i = 0; i < 3; ++i)
+               Oval(c, kWingNear + Rot({3, -14.0f - i * 3.5f}, a), 6, 1.6f, stripes[i], a + 14);
+           }},
+      {.name = "hanbok2",
+       .wing = C(0x55c1a8),
+       .tuft = false,
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -30, C(0x7f8fa6));
+             Band(c, -30, -14, C(0x55c1a8));
+             Quad(c, {kFront - 2, -14}, {kFront + 16, -16}, {kFront + 14, -34}, {kFront - 2, -32}, C(0x273c75));
+             Stroke(c, {{kFront - 10, -14}, {kFront, -22}}, 2, kWhite);
+           },
+       .head =
+           [](Ctx& c) {
+             Dome(c, {3, 10}, 24, 14, C(0x1c1c24));
+             Quad(c, {-20, 20}, {-16, 12}, {-32, 0}, {-34, 6}, C(0x1c1c24));
+           }},
+      {.name = "santa",
+       .wing = C(0xd63031),
+       .tuft = false,
+       .outfit =
+           [](Ctx& c) {
+             Lower(c, -14, C(0xd63031));
+             Band(c, -17, -12, kWhite);
+             Band(c, -33, -29, C(0x2d3436));
+             Rect4(c, kFront - 4, -33.5f, 8, 5, kGold, 1);
+             Beard(c, kWhite, false);
+           },
+       .head =
+           [](Ctx& c) {
+             c.p.FillPolygon({{-20, 14}, {28, 14}, {18, 30}, {36, 26}, {6, 40}}, C(0xd63031));
+             Rect4(c, -22, 10, 52, 7, kWhite, 3.5f);
+             Circle(c, {37, 25}, 5, kWhite);
+           }},
+      {.name = "rudolph",
+       .body = C(0xa0704a),
+       .belly = C(0xdcb58a),
+       .tuft = false,
+       .outfit =
+           [](Ctx& c) {
+             Band(c, -19, -14, C(0xc0392b));
+             Circle(c, {kFront, -22}, 3.5f, kGold);
+           },
+       .face =
+           [](Ctx& c) {
+             Circle(c, {37, -7}, 4.8f, C(0xe8202a));
+             Circle(c, {36, -5.5f}, 1.5f, C(0xffffff, 0.8f));
+           },
+       .head =
+           [](Ctx& c) {
+             const Color a = C(0x6d4320);
+             Stroke(c, {{-8, 16}, {-14, 30}, {-22, 34}}, 2.6f, a);
+             Stroke(c, {{-12, 26}, {-6, 34}}, 2.2f, a);
+             Stroke(c, {{14, 16}, {20, 30}, {28, 32}}, 2.6f, a);
+             Stroke(c, {{18, 26}, {16, 35}}, 2.2f, a);
+           }},
+      {.name = "winter",
+       .tuft = false,
        .outfit = [](Ctx& c) { Scarf(c, C(0x0984e3), kWhite); },
-       .head = [](Ctx& c) {
-         Dome(c, {4, 10}, 26, 18, C(0xe17055));
-         Rect4(c, -23, 7, 54, 7, kWhite, 3.5f);
-         for (int i = 0; i < 4; ++i) Tri(c, {-14.0f + i * 9, 18}, {-10.0f + i * 9, 18}, {-12.0f + i * 9, 22}, kWhite);
-         Circle(c, {4, 30}, 6, kWhite);
-       },
+       .head =
+           [](Ctx& c) {
+             Dome(c, {4, 10}, 26, 18, C(0xe17055));
+             Rect4(c, -23, 7, 54, 7, kWhite, 3.5f);
+             for (int i = 0; i < 4; ++i)
+               Tri(c, {-14.0f + i * 9, 18}, {-10.0f + i * 9, 18}, {-12.0f + i * 9, 22}, kWhite);
+             Circle(c, {4, 30}, 6, kWhite);
+           },
        .hand = [](Ctx& c) { Circle(c, c.Hand(), 6, C(0xe17055)); }},
-      {.name = "xmastree", .wing = C(0x2e8b57), .tuft = false,
-       .outfit = [](Ctx& c) {
-         c.p.FillConvex({{-40, -43}, {40, -43}, {20, -24}, {-20, -24}}, C(0x2e8b57));
-         c.p.FillConvex({{-36, -26}, {36, -26}, {16, -12}, {-16, -12}}, C(0x3aa76d));
-         Circle(c, {-18, -38}, 2.8f, kRed);
-         Circle(c, {14, -34}, 2.8f, kGold);
-         Circle(c, {-4, -20}, 2.5f, C(0x0984e3));
-         Stroke(c, {{-30, -30}, {0, -36}, {30, -28}}, 1.2f, kGold);
-       },
-       .head = [](Ctx& c) {
-         c.p.FillConvex({{-16, 14}, {24, 14}, {4, 34}}, C(0x2e8b57));
-         Star(c, {4, 37}, 7, kGold, 90 + 8 * Wave(c.time() / 1.6f));
-       }},
-      {.name = "snowman", .body = C(0xfafafa), .belly = C(0xffffff), .tuft = false, .beak = C(0xff7f27),
-       .outfit = [](Ctx& c) {
-         Band(c, -18, -12, C(0xd63031));
-         Rect4(c, kFront - 12, -32, 7, 16, C(0xd63031), 2);
-         for (int i = 0; i < 3; ++i) Circle(c, {kFront + 4, -24.0f - i * 6}, 2, C(0x2d3436));
-       },
+      {.name = "xmastree",
+       .wing = C(0x2e8b57),
+       .tuft = false,
+       .outfit =
+           [](Ctx& c) {
+             c.p.FillConvex({{-40, -43}, {40, -43}, {20, -24}, {-20, -24}}, C(0x2e8b57));
+             c.p.FillConvex({{-36, -26}, {36, -26}, {16, -12}, {-16, -12}}, C(0x3aa76d));
+             Circle(c, {-18, -38}, 2.8f, kRed);
+             Circle(c, {14, -34}, 2.8f, kGold);
+             Circle(c, {-4, -20}, 2.5f, C(0x0984e3));
+             Stroke(c, {{-30, -30}, {0, -36}, {30, -28}}, 1.2f, kGold);
+           },
+       .head =
+           [](Ctx& c) {
+             c.p.FillConvex({{-16, 14}, {24, 14}, {4, 34}}, C(0x2e8b57));
+             Star(c, {4, 37}, 7, kGold, 90 + 8 * Wave(c.time() / 1.6f));
+           }},
+      {.name = "snowman",
+       .body = C(0xfafafa),
+       .belly = C(0xffffff),
+       .tuft = false,
+       .beak = C(0xff7f27),
+       .outfit =
+           [](Ctx& c) {
+             Band(c, -18, -12, C(0xd63031));
+             Rect4(c, kFront - 12, -32, 7, 16, C(0xd63031), 2);
+             for (int i = 0; i < 3; ++i) Circle(c, {kFront + 4, -24.0f - i * 6}, 2, C(0x2d3436));
+           },
        .head = [](Ctx& c) { TopHat(c, C(0x2d3436), C(0xd63031)); },
-       .hand = [](Ctx& c) {
-         const Vec2 h = c.Hand();
-         Stroke(c, {h, h + Vec2{8, -4}}, 1.4f, C(0x6d4320));
-         Stroke(c, {h + Vec2{5, -2.5f}, h + Vec2{8, 2}}, 1.2f, C(0x6d4320));
-       }},
-      {.name = "gingerman", .body = C(0xc68642), .belly = C(0xd9a066), .tuft = false,
-       .outfit = [](Ctx& c) {
-         Stroke(c, {{-30, -30}, {-24, -34}, {-18, -30}, {-12, -34}, {-6, -30}, {0, -34}, {6, -30}, {12, -34}, {18, -30}, {24, -34}, {30, -30}},
-                1.4f, kWhite);
-         Circle(c, {kFront, -18}, 2.6f, C(0xff7675));
-         Circle(c, {kFront, -25}, 2.6f, C(0x55efc4));
-         Stroke(c, {{20, -14}, {24, -17}, {28, -14}}, 1.2f, kWhite);
-       },
-       .head = [](Ctx& c) { Stroke(c, {{-14, 12}, {-6, 15}, {2, 12}, {10, 15}, {18, 12}}, 1.4f, kWhite); }},
+       .hand =
+           [](Ctx& c) {
+             const Vec2 h = c.Hand();
+             Stroke(c, {h, h + Vec2{8, -4}}, 1.4f, C(0x6d4320));
+             Stroke(c, {h + Vec2{5, -2.5f}, h + Vec2{8, 2}}, 1.2f, C(0x6d4320));
+           }},
+      {.name = "gingerman",
+       .body = C(0xc68642),
+       .belly = C(0xd9a066),
+       .tuft = false,
+       .outfit =
+           [](Ctx& c) {
+             Stroke(c,
+                    {{-30, -30},
+                     {-24, -34},
+                     {-18, -30},
+                     {-12, -34},
+                     {-6, -30},
+                     {0, -34},
+                     {6, -30},
+                     {12, -34},
+                     {18, -30},
+                     {24, -34},
+                     {30, -30}},
+                    1.4f, kWhite);
+             Circle(c, {kFront, -18}, 2.6f, C(0xff7675));
+             Circle(c, {kFront, -25}, 2.6f, C(0x55efc4));
+             Stroke(c, {{20, -14}, {24, -17}, {28, -14}}, 1.2f, kWhite);
+           },
+       .head =
+           [](Ctx& c) {
+             Stroke(c, {{-14, 12}, {-6, 15}, {2, 12}, {10, 15}, {18, 12}}, 1.4f, kWhite);
+           }},
   };
   return looks;
 }
@@ -1874,7 +2337,8 @@ void ClassProps(Ctx& c) {
       break;
     }
     case ClassProp::Theater:
-      if (!walking && ph < 0.5f) Mask(c, {12, -2}, 1.2f);
+      if (!walking && ph < 0.5f)
+        Mask(c, {12, -2}, 1.2f);
       else {
         AtHand(c, 0);
         Mask(c, {0, 0}, 0.8f);
@@ -1933,8 +2397,10 @@ void ClassProps(Ctx& c) {
         Oval(c, {-18, 14 - 6 * std::fmod(ph * 2, 1.0f)}, 2, 3, C(0x74b9ff));
         Oval(c, {-26, 4 - 6 * std::fmod(ph * 2 + 0.5f, 1.0f)}, 1.6f, 2.5f, C(0x74b9ff));
         for (int i = 0; i < 2; ++i)
-          Stroke(c, {{-10.0f + i * 16, 30}, {-7.0f + i * 16, 34 + Wave(ph, 2)}, {-10.0f + i * 16, 38}, {-7.0f + i * 16, 42}}, 1.4f,
-                 C(0xff6b3a, 0.7f));
+          Stroke(
+              c,
+              {{-10.0f + i * 16, 30}, {-7.0f + i * 16, 34 + Wave(ph, 2)}, {-10.0f + i * 16, 38}, {-7.0f + i * 16, 42}},
+              1.4f, C(0xff6b3a, 0.7f));
       }
       break;
     case ClassProp::Sea:
@@ -2014,9 +2480,7 @@ void AnimationFx(Ctx& c) {
 
 // --- the special figures ----------------------------------------------------
 
-void BodyFrame(Ctx& c, float lift = 0) {
-  c.p.PushTransform(Affine::Translate(c.pose.offset + Vec2{0, lift}));
-}
+void BodyFrame(Ctx& c, float lift = 0) { c.p.PushTransform(Affine::Translate(c.pose.offset + Vec2{0, lift})); }
 void SquashFrame(Ctx& c) {
   const FigurePose& P = c.pose;
   c.p.PushTransform(Affine::Translate({0, kGround}) * Affine::Rotate(P.tilt) * Affine::Scale({P.squashX, P.squashY}) *
@@ -2110,7 +2574,8 @@ void Claw(Ctx& c, Vec2 shoulder, float raise, float side, float s) {
   const Vec2 elbow = shoulder + Rot({side * 10, 8}, side * raise * 0.3f);
   Stroke(c, {shoulder, elbow}, 5, dark);
   const float open = 14 + 10 * std::fabs(Wave(c.pose.time, 1.5f));
-  c.p.PushTransform(Affine::Translate(elbow) * Affine::Rotate(side * (20 + raise * 0.4f)) * Affine::Scale({side * s, s}));
+  c.p.PushTransform(Affine::Translate(elbow) * Affine::Rotate(side * (20 + raise * 0.4f)) *
+                    Affine::Scale({side * s, s}));
   Oval(c, {4, 8}, 9, 7, shell, open);
   Oval(c, {6, 2}, 8, 4.5f, Shade(shell, 0.9f), -open * 0.6f);
   Oval(c, {1, 9}, 3, 2, Alpha(kWhite, 0.4f), 20);
@@ -2125,7 +2590,8 @@ void DrawCrab(Ctx& c) {
     for (int i = 0; i < 3; ++i) {
       const Vec2 lift = (i + (side > 0)) % 2 ? P.footNear : P.footFar;
       const Vec2 hip{side * (18.0f + i * 6), -30};
-      Stroke(c, {hip, hip + Vec2{side * 8.0f, -6} + lift * 0.6f, Vec2{hip.x + side * 12.0f, kGround + 1} + lift}, 2.6f, dark);
+      Stroke(c, {hip, hip + Vec2{side * 8.0f, -6} + lift * 0.6f, Vec2{hip.x + side * 12.0f, kGround + 1} + lift}, 2.6f,
+             dark);
     }
   SquashFrame(c);
   Stroke(c, {{-8, -14}, {-10, 4}}, 2.2f, dark);
@@ -2140,7 +2606,10 @@ void DrawCrab(Ctx& c) {
   Oval(c, {-12, -16}, 8, 3.5f, Alpha(kWhite, 0.35f), 10);
   Oval(c, {-16, -26}, 4, 2.5f, kCheek);
   Oval(c, {16, -26}, 4, 2.5f, kCheek);
-  Stroke(c, P.beakOpen ? std::vector<Vec2>{{-4, -25}, {0, -29}, {4, -25}} : std::vector<Vec2>{{-4, -26}, {0, -28}, {4, -26}}, 1.4f, kInk);
+  Stroke(
+      c,
+      P.beakOpen ? std::vector<Vec2>{{-4, -25}, {0, -29}, {4, -25}} : std::vector<Vec2>{{-4, -26}, {0, -28}, {4, -26}},
+      1.4f, kInk);
   Claw(c, {-28, -22}, P.wingFar, -1, 1.0f);
   Claw(c, {28, -22}, P.wingNear, 1, 1.15f);
   ClassProps(c);
@@ -2151,39 +2620,51 @@ void DrawCrab(Ctx& c) {
 
 const LookDef& ZeusLook() {
   static const LookDef zeus{
-      .name = "zeus", .glow = kGold, .feet = false, .tuft = false, .lift = 4, .wingBias = 120,
-      .back = [](Ctx& c) {
-        Dome(c, {0, -16}, 44, 46, kGold);
-        Dome(c, {0, -16}, 40, 42, C(0xfdf3d0));
-        Cloud(c, {-34, -10}, 14, kWhite);
-      },
-      .outfit = [](Ctx& c) {
-        Lower(c, -16, kWhite);
-        Quad(c, {-26, -8}, {-18, -6}, {26, -36}, {22, -40}, kGold);
-        Band(c, -34, -31, kGold);
-        for (const Vec2& q : {Vec2{16, -13}, Vec2{24, -15}, Vec2{32, -13}, Vec2{28, -23}, Vec2{19, -23}, Vec2{24, -31}})
-          Circle(c, q, 6.5f, C(0xf5f6fa));
-      },
-      .face = [](Ctx& c) {
-        Stroke(c, {{-3, 6}, {6, 6}}, 2, C(0xdfe6e9));
-        Stroke(c, {{14, 5}, {23, 5}}, 2, C(0xdfe6e9));
-      },
-      .head = [](Ctx& c) {
-        for (int i = 0; i < 8; ++i) {
-          const float a = 150 - i * 17.0f;
-          Oval(c, Vec2{3, -4} + Rot({25, 0}, a), 5, 2.4f, i % 2 ? kGold : kGoldDark, a + 90 + (i < 4 ? 25 : -25));
-        }
-      },
-      .front = [](Ctx& c) {
-        Cloud(c, {-8, -46}, 26, C(0xf5f6fa));
-        Cloud(c, {14, -48}, 18, kWhite);
-      },
-      .hand = [](Ctx& c) {
-        AtHand(c, -120);
-        if (c.fx) Circle(c, {0, 10}, 12, C(0xfff200, 0.25f + 0.15f * std::fabs(Wave(c.time(), 2))));
-        Bolt(c, {0, 10}, 15, C(0xffd000), 15);
-        Done(c);
-      }};
+      .name = "zeus",
+      .glow = kGold,
+      .feet = false,
+      .tuft = false,
+      .lift = 4,
+      .wingBias = 120,
+      .back =
+          [](Ctx& c) {
+            Dome(c, {0, -16}, 44, 46, kGold);
+            Dome(c, {0, -16}, 40, 42, C(0xfdf3d0));
+            Cloud(c, {-34, -10}, 14, kWhite);
+          },
+      .outfit =
+          [](Ctx& c) {
+            Lower(c, -16, kWhite);
+            Quad(c, {-26, -8}, {-18, -6}, {26, -36}, {22, -40}, kGold);
+            Band(c, -34, -31, kGold);
+            for (const Vec2& q :
+                 {Vec2{16, -13}, Vec2{24, -15}, Vec2{32, -13}, Vec2{28, -23}, Vec2{19, -23}, Vec2{24, -31}})
+              Circle(c, q, 6.5f, C(0xf5f6fa));
+          },
+      .face =
+          [](Ctx& c) {
+            Stroke(c, {{-3, 6}, {6, 6}}, 2, C(0xdfe6e9));
+            Stroke(c, {{14, 5}, {23, 5}}, 2, C(0xdfe6e9));
+          },
+      .head =
+          [](Ctx& c) {
+            for (int i = 0; i < 8; ++i) {
+              const float a = 150 - i * 17.0f;
+              Oval(c, Vec2{3, -4} + Rot({25, 0}, a), 5, 2.4f, i % 2 ? kGold : kGoldDark, a + 90 + (i < 4 ? 25 : -25));
+            }
+          },
+      .front =
+          [](Ctx& c) {
+            Cloud(c, {-8, -46}, 26, C(0xf5f6fa));
+            Cloud(c, {14, -48}, 18, kWhite);
+          },
+      .hand =
+          [](Ctx& c) {
+            AtHand(c, -120);
+            if (c.fx) Circle(c, {0, 10}, 12, C(0xfff200, 0.25f + 0.15f * std::fabs(Wave(c.time(), 2))));
+            Bolt(c, {0, 10}, 15, C(0xffd000), 15);
+            Done(c);
+          }};
   return zeus;
 }
 
@@ -2217,8 +2698,8 @@ void DrawEgg(Ctx& c) {
   float wobble = 0;
   if (P.motion == Motion::Bob) wobble = 4 * Wave(P.phase);
   if (P.motion == Motion::Break && P.phase < 0.4f) wobble = 10 * Wave(P.phase / 0.4f, 2.5f);
-  c.p.PushTransform(Affine::Translate({0, kGround + 4}) * Affine::Rotate(wobble) * Affine::Scale({P.squashX, P.squashY}) *
-                    Affine::Translate({0, -kGround - 4}));
+  c.p.PushTransform(Affine::Translate({0, kGround + 4}) * Affine::Rotate(wobble) *
+                    Affine::Scale({P.squashX, P.squashY}) * Affine::Translate({0, -kGround - 4}));
   if (P.motion != Motion::Break || P.phase < 0.4f) {
     auto outline = EggOutline(0, 360, 40);
     c.p.FillConvex(outline, rim);
@@ -2258,14 +2739,17 @@ void DrawEgg(Ctx& c) {
 }
 
 void Pips(Ctx& c, int face, Vec2 at, float s) {
-  static const int layout[6][9] = {{0, 0, 0, 0, 1, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 1}, {1, 0, 0, 0, 1, 0, 0, 0, 1},
-                                   {1, 0, 1, 0, 0, 0, 1, 0, 1}, {1, 0, 1, 0, 1, 0, 1, 0, 1}, {1, 0, 1, 1, 0, 1, 1, 0, 1}};
+  static const int layout[6][9] = {{0, 0, 0, 0, 1, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 1},
+                                   {1, 0, 0, 0, 1, 0, 0, 0, 1}, {1, 0, 1, 0, 0, 0, 1, 0, 1},
+                                   {1, 0, 1, 0, 1, 0, 1, 0, 1}, {1, 0, 1, 1, 0, 1, 1, 0, 1}};
   face = std::clamp(face, 1, 6);
   for (int i = 0; i < 9; ++i) {
     if (!layout[face - 1][i]) continue;
     const Vec2 q = at + Vec2{(i % 3 - 1) * 14.0f, (1 - i / 3) * 14.0f} * s;
-    if (face == 1) Circle(c, q, 7.5f * s, C(0xe8434a));
-    else Circle(c, q, 4.6f * s, C(0x2d3436));
+    if (face == 1)
+      Circle(c, q, 7.5f * s, C(0xe8434a));
+    else
+      Circle(c, q, 4.6f * s, C(0x2d3436));
   }
 }
 
@@ -2365,8 +2849,10 @@ void DrawBanner(Ctx& c, float aspect) {
   const float ph = P.setup ? 0.5f : P.phase;
   const float halfW = std::clamp(50 * aspect, 60.0f, 180.0f);
   float drop = 0, fade = 1;
-  if (ph < 0.18f) drop = 90 * (1 - ph / 0.18f);
-  else if (ph < 0.3f) drop = -8 * std::sin(kPi * (ph - 0.18f) / 0.12f);
+  if (ph < 0.18f)
+    drop = 90 * (1 - ph / 0.18f);
+  else if (ph < 0.3f)
+    drop = -8 * std::sin(kPi * (ph - 0.18f) / 0.12f);
   if (ph > 0.85f) fade = 1 - (ph - 0.85f) / 0.15f, drop = 40 * (ph - 0.85f) / 0.15f;
   c.p.PushTint({1, 1, 1, fade});
   c.p.PushTransform(Affine::Translate({0, drop}));
@@ -2396,7 +2882,8 @@ void DrawBanner(Ctx& c, float aspect) {
     for (int i = 0; i < 10; ++i) {
       const float u = std::fmod(ph * 1.4f + i / 10.0f, 1.0f);
       const Color cols[3] = {C(0xfeca57), C(0x48dbfb), C(0x1dd1a1)};
-      c.p.PushTransform(Affine::Translate({-halfW + i * (2 * halfW / 9), 50 - u * 90}) * Affine::Rotate(u * 540 + i * 50));
+      c.p.PushTransform(Affine::Translate({-halfW + i * (2 * halfW / 9), 50 - u * 90}) *
+                        Affine::Rotate(u * 540 + i * 50));
       Rect4(c, -2.5f, -1.5f, 5, 3, Alpha(cols[i % 3], 1 - u));
       c.p.PopTransform();
     }
@@ -2405,7 +2892,8 @@ void DrawBanner(Ctx& c, float aspect) {
 
 void FeatherShape(Ctx& c, Vec2 at, float s, float rot) {
   c.p.PushTransform(Affine::Translate(at) * Affine::Rotate(rot) * Affine::Scale({s, s}));
-  c.p.FillPolygon({{0, -34}, {-8, -16}, {-14, 4}, {-12, 20}, {-4, 34}, {2, 36}, {10, 20}, {13, 2}, {8, -18}}, C(0x7ec8ff));
+  c.p.FillPolygon({{0, -34}, {-8, -16}, {-14, 4}, {-12, 20}, {-4, 34}, {2, 36}, {10, 20}, {13, 2}, {8, -18}},
+                  C(0x7ec8ff));
   c.p.FillPolygon({{0, -30}, {-5, -12}, {-8, 6}, {-4, 26}, {1, 30}, {0, 0}}, C(0xb8e2ff));
   Stroke(c, {{2, -40}, {1, -10}, {0, 20}, {-2, 34}}, 2, C(0x3d7fb8));
   Stroke(c, {{-12, 10}, {-16, 14}}, 1.6f, C(0x7ec8ff));
@@ -2443,7 +2931,7 @@ void DrawIcon(Ctx& c, FigureKind kind, int skin) {
       Star(c, {0, 1}, 29, kGold);
       Oval(c, {-8, 10}, 5, 3, Alpha(kWhite, 0.7f), 35);
       break;
-    default:  // event items
+    default:            // event items
       if (skin == 1) {  // songpyeon
         c.p.FillConvex(HalfEllipse({0, -12}, 32, 30), C(0xf8c8dc));
         c.p.FillConvex(HalfEllipse({0, -12}, 26, 24), C(0xfde2ec));
@@ -2469,8 +2957,10 @@ void DrawReward(Ctx& c, int skin) {
     const Vec2 d = Rot({1, 0}, i * 45.0f + 10);
     const Vec2 at = d * (8 + 42 * std::sqrt(ph)) + Vec2{0, -10 * ph * ph};
     c.p.PushTint({1, 1, 1, 1 - ph * ph});
-    if (skin == 1) FeatherShape(c, at, 0.3f, i * 45.0f);
-    else Heart(c, at, 9, C(0xff4d6d));
+    if (skin == 1)
+      FeatherShape(c, at, 0.3f, i * 45.0f);
+    else
+      Heart(c, at, 9, C(0xff4d6d));
     c.p.PopTint();
   }
 }
@@ -2543,13 +3033,15 @@ void DrawPrologue(Ctx& c, int page, float aspect) {
   const float halfW = std::max(50.0f, 50 * aspect);
   const bool night = page <= 1;
   c.p.PushClip({-halfW, -50, 2 * halfW, 100});
-  c.p.FillRectGradient({-halfW, -50, 2 * halfW, 100}, night ? C(0x2c3e73) : C(0xbfe9ff), night ? C(0x0f1a3d) : C(0xeaf8ff));
+  c.p.FillRectGradient({-halfW, -50, 2 * halfW, 100}, night ? C(0x2c3e73) : C(0xbfe9ff),
+                       night ? C(0x0f1a3d) : C(0xeaf8ff));
   c.p.FillRect({-halfW, -50, 2 * halfW, 22}, night ? C(0x3b6e4f) : C(0x8fd17a));
   const float in = Clamp01(ph / 0.25f);  // every page eases in
   switch (page) {
     case 0: {  // a moonlit nest with an egg
       c.p.FillPolygon(CrescentPts({halfW * 0.5f, 28}, 9, 30), C(0xfff3b0, in));
-      for (int i = 0; i < 5; ++i) Sparkle(c, {-halfW * 0.8f + i * halfW * 0.35f, 36.0f - (i % 2) * 12}, 2.5f, C(0xffffff, in));
+      for (int i = 0; i < 5; ++i)
+        Sparkle(c, {-halfW * 0.8f + i * halfW * 0.35f, 36.0f - (i % 2) * 12}, 2.5f, C(0xffffff, in));
       c.p.PushTransform(Affine::Translate({0, -26}) * Affine::Rotate(5 * Wave(ph, 2)) * Affine::Scale({0.45f, 0.45f}));
       Ctx egg{c.p, ChickArt::SetupPose(), c.fx};
       DrawEgg(egg);
@@ -2564,7 +3056,9 @@ void DrawPrologue(Ctx& c, int page, float aspect) {
       br.motion = Motion::Break;
       br.phase = std::min(1.0f, ph * 1.6f);
       br.time = br.phase;
-      if (ph > 0.45f) PageChick(c, {0, -28 + 6 * std::sin(kPi * Clamp01((ph - 0.45f) / 0.3f))}, 0.45f, "chicken", Motion::Surprise, t);
+      if (ph > 0.45f)
+        PageChick(c, {0, -28 + 6 * std::sin(kPi * Clamp01((ph - 0.45f) / 0.3f))}, 0.45f, "chicken", Motion::Surprise,
+                  t);
       c.p.PushTransform(Affine::Translate({0, -26}) * Affine::Scale({0.45f, 0.45f}));
       Ctx egg{c.p, br, c.fx};
       DrawEgg(egg);
@@ -2574,17 +3068,22 @@ void DrawPrologue(Ctx& c, int page, float aspect) {
     }
     case 2:  // the chick finds the school
       School(c, {halfW * 0.45f, -6}, 0.6f);
-      PageChick(c, {Lerp(-halfW * 0.9f, -halfW * 0.1f, in), -24}, 0.45f, "normal_c", in < 1 ? Motion::Walk : Motion::Surprise, t);
+      PageChick(c, {Lerp(-halfW * 0.9f, -halfW * 0.1f, in), -24}, 0.45f, "normal_c",
+                in < 1 ? Motion::Walk : Motion::Surprise, t);
       break;
     case 3:  // friends walk to school together
       School(c, {halfW * 0.6f, -6}, 0.6f);
       for (int i = 0; i < 3; ++i)
         PageChick(c, {-halfW * 0.9f + (halfW * 1.1f) * std::min(1.0f, ph * 1.2f) - i * 22, -24}, 0.38f,
-                  i == 0 ? "normal_b" : i == 1 ? "normal_c" : "normal", Motion::Walk, t + i * 0.2f);
+                  i == 0   ? "normal_b"
+                  : i == 1 ? "normal_c"
+                           : "normal",
+                  Motion::Walk, t + i * 0.2f);
       break;
     default:  // graduation day
       for (int i = -1; i <= 1; ++i)
-        PageChick(c, {i * 30.0f, -24}, 0.4f, i == 0 ? "graduation_s" : "graduation", Motion::Graduation, t + (i + 1) * 0.3f);
+        PageChick(c, {i * 30.0f, -24}, 0.4f, i == 0 ? "graduation_s" : "graduation", Motion::Graduation,
+                  t + (i + 1) * 0.3f);
       break;
   }
   c.p.PopClip();
@@ -2617,7 +3116,8 @@ bool ChickArt::HasDrawing(const SkeletonData& data, std::string_view skin) {
   return data.HasSkin(skin);
 }
 
-void ChickArt::Draw(Painter& painter, const SkeletonData& data, int skinId, const FigurePose& pose, Vec2 size, bool effects) {
+void ChickArt::Draw(Painter& painter, const SkeletonData& data, int skinId, const FigurePose& pose, Vec2 size,
+                    bool effects) {
   if (!painter.drawsAnything() || size.y <= 0) return;
   const float scale = size.y / 100.0f;
   const float aspect = size.x / size.y;
@@ -2627,26 +3127,53 @@ void ChickArt::Draw(Painter& painter, const SkeletonData& data, int skinId, cons
   switch (data.figure()) {
     case FigureKind::Chick: {
       const auto& looks = Resolved().bySkin;
-      const LookDef* look = skinId >= 0 && skinId < static_cast<int>(looks.size()) ? looks[static_cast<size_t>(skinId)] : nullptr;
+      const LookDef* look =
+          skinId >= 0 && skinId < static_cast<int>(looks.size()) ? looks[static_cast<size_t>(skinId)] : nullptr;
       DrawChick(c, look ? *look : PlainLook());
       break;
     }
-    case FigureKind::Cerberus: DrawCerberus(c); break;
-    case FigureKind::Sunfish: DrawSunfish(c); break;
-    case FigureKind::Crab: DrawCrab(c); break;
-    case FigureKind::Zeus: DrawChick(c, ZeusLook()); break;
-    case FigureKind::Egg: DrawEgg(c); break;
-    case FigureKind::Dice: DrawDice(c); break;
-    case FigureKind::Stamp: DrawStamp(c); break;
-    case FigureKind::Box: DrawBox(c); break;
-    case FigureKind::ClassStart: DrawBanner(c, aspect); break;
+    case FigureKind::Cerberus:
+      DrawCerberus(c);
+      break;
+    case FigureKind::Sunfish:
+      DrawSunfish(c);
+      break;
+    case FigureKind::Crab:
+      DrawCrab(c);
+      break;
+    case FigureKind::Zeus:
+      DrawChick(c, ZeusLook());
+      break;
+    case FigureKind::Egg:
+      DrawEgg(c);
+      break;
+    case FigureKind::Dice:
+      DrawDice(c);
+      break;
+    case FigureKind::Stamp:
+      DrawStamp(c);
+      break;
+    case FigureKind::Box:
+      DrawBox(c);
+      break;
+    case FigureKind::ClassStart:
+      DrawBanner(c, aspect);
+      break;
     case FigureKind::Heart:
     case FigureKind::Feather:
     case FigureKind::Star:
-    case FigureKind::Item: DrawIcon(c, data.figure(), skinId); break;
-    case FigureKind::Reward: DrawReward(c, skinId); break;
-    case FigureKind::School: DrawSchool(c, skinId, aspect); break;
-    case FigureKind::Prologue: DrawPrologue(c, skinId, aspect); break;
+    case FigureKind::Item:
+      DrawIcon(c, data.figure(), skinId);
+      break;
+    case FigureKind::Reward:
+      DrawReward(c, skinId);
+      break;
+    case FigureKind::School:
+      DrawSchool(c, skinId, aspect);
+      break;
+    case FigureKind::Prologue:
+      DrawPrologue(c, skinId, aspect);
+      break;
   }
   if (pose.alpha < 1) painter.PopTint();
   painter.PopTransform();

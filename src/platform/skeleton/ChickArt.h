@@ -29,12 +29,12 @@ struct FigurePose {
   Vec2 footNear, footFar;           // foot lift and stride
   EyeState eyes = EyeState::Open;
   bool beakOpen = false;
-  float alpha = 1;                  // whole-figure fade
-  Motion motion = Motion::Idle;     // which animation posed it (for its effects)
-  int param = 0;                    // the animation's parameter (class prop, die face, language)
-  float time = 0;                   // seconds into the animation
-  float phase = 0;                  // 0..1 through the animation
-  bool setup = true;                // the setup pose: no animation effects
+  float alpha = 1;               // whole-figure fade
+  Motion motion = Motion::Idle;  // which animation posed it (for its effects)
+  int param = 0;                 // the animation's parameter (class prop, die face, language)
+  float time = 0;                // seconds into the animation
+  float phase = 0;               // 0..1 through the animation
+  bool setup = true;             // the setup pose: no animation effects
   bool operator==(const FigurePose&) const = default;
 };
 
@@ -47,5 +47,6 @@ int SkinId(const SkeletonData& data, std::string_view skin);
 bool HasDrawing(const SkeletonData& data, std::string_view skin);
 // `size`: the box the figure fills (height decides the scale; banners and
 // garlands also use the width).
-void Draw(Painter& painter, const SkeletonData& data, int skinId, const FigurePose& pose, Vec2 size, bool effects = true);
+void Draw(Painter& painter, const SkeletonData& data, int skinId, const FigurePose& pose, Vec2 size,
+          bool effects = true);
 }  // namespace ChickArt

@@ -16,8 +16,10 @@ bool SkeletonAnimation::SetSkeletonData(std::string_view dataSet, std::string_vi
     // Keep the track across sets that share the animation (a chick dressed
     // as a special kind keeps walking).
     const AnimationInfo* same = data_->FindAnimation(animation_->name);
-    if (same) animation_ = same;
-    else ClearTrack();
+    if (same)
+      animation_ = same;
+    else
+      ClearTrack();
   }
   skin_.clear();
   skinId_ = -1;
@@ -28,7 +30,8 @@ bool SkeletonAnimation::SetSkeletonData(std::string_view dataSet, std::string_vi
 
 bool SkeletonAnimation::SetSkin(std::string_view skin) {
   if (!data_->HasSkin(skin)) {
-    Log::Warning("SkeletonAnimation: unknown skin \"" + std::string(skin) + "\" in \"" + data_->name() + "\"; drawing the plain look");
+    Log::Warning("SkeletonAnimation: unknown skin \"" + std::string(skin) + "\" in \"" + data_->name() +
+                 "\"; drawing the plain look");
     skin_.clear();
     skinId_ = -1;
     return false;
@@ -95,9 +98,7 @@ void SkeletonAnimation::Advance(float dt) {
 
 void SkeletonAnimation::Update() { Advance(Time::deltaTime * timeScale); }
 
-void SkeletonAnimation::Pose() {
-  pose_ = animation_ ? ChickArt::PoseAt(*animation_, time_) : ChickArt::SetupPose();
-}
+void SkeletonAnimation::Pose() { pose_ = animation_ ? ChickArt::PoseAt(*animation_, time_) : ChickArt::SetupPose(); }
 
 void SkeletonAnimation::Render(Painter& painter) {
   painter.PushTint(color);

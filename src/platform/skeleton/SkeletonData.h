@@ -19,29 +19,66 @@
 
 // What a set draws.
 enum class FigureKind {
-  Chick, Cerberus, Sunfish, Crab, Zeus,             // chick figures (share the chick animations)
-  Egg, Dice, Stamp, Box, ClassStart,                // props of the round, minigame and icons
-  Heart, Feather, Star, Item, Reward, School,       // currency effects, reward burst, school decoration
-  Prologue,                                         // the five story pages of the first start
+  Chick,
+  Cerberus,
+  Sunfish,
+  Crab,
+  Zeus,  // chick figures (share the chick animations)
+  Egg,
+  Dice,
+  Stamp,
+  Box,
+  ClassStart,  // props of the round, minigame and icons
+  Heart,
+  Feather,
+  Star,
+  Item,
+  Reward,
+  School,    // currency effects, reward burst, school decoration
+  Prologue,  // the five story pages of the first start
 };
 
 // How an animation moves the figure; ChickArt turns (motion, time) into a pose.
 enum class Motion {
-  Idle, Walk, Happy, Surprise, Sleep, Graduation, Touch,
-  ClassStand, ClassWalk,   // param: ClassProp
-  Break,                   // egg shell breaks open
-  BoxOn, BoxOff,
-  DiceRoll,                // param: the face 1..6 it lands on
-  StampSlam,               // param: language 0 ko, 1 ja, 2 en
-  Banner,                  // param: language 0 ko, 1 ja, 2 en
-  Bob, Pop, Burst, Sway,
-  Story,                   // a prologue page playing out
+  Idle,
+  Walk,
+  Happy,
+  Surprise,
+  Sleep,
+  Graduation,
+  Touch,
+  ClassStand,
+  ClassWalk,  // param: ClassProp
+  Break,      // egg shell breaks open
+  BoxOn,
+  BoxOff,
+  DiceRoll,   // param: the face 1..6 it lands on
+  StampSlam,  // param: language 0 ko, 1 ja, 2 en
+  Banner,     // param: language 0 ko, 1 ja, 2 en
+  Bob,
+  Pop,
+  Burst,
+  Sway,
+  Story,  // a prologue page playing out
 };
 
 // The prop a class animation shows (one per class storey kind).
 enum class ClassProp {
-  None, Book, Science, Music, Basketball, Drawing, Cook, Theater, Swimming, Garden, Forest,
-  MagicLab, Volcano, Sea, Heaven,
+  None,
+  Book,
+  Science,
+  Music,
+  Basketball,
+  Drawing,
+  Cook,
+  Theater,
+  Swimming,
+  Garden,
+  Forest,
+  MagicLab,
+  Volcano,
+  Sea,
+  Heaven,
 };
 
 struct AnimationInfo {
@@ -65,7 +102,8 @@ class SkeletonData {
   bool HasSkin(std::string_view skin) const;
   const AnimationInfo* FindAnimation(std::string_view animation) const;
 
-  SkeletonData(std::string name, FigureKind figure, std::vector<std::string> skins, std::vector<AnimationInfo> animations);
+  SkeletonData(std::string name, FigureKind figure, std::vector<std::string> skins,
+               std::vector<AnimationInfo> animations);
 
  private:
   std::string name_;
@@ -97,16 +135,20 @@ KindLook KindLookOf(int type, int grade);
 
 // Event outfits of the basic set: harvest (chick skin 1) and winter (chick skin 2).
 inline constexpr std::array<std::string_view, 2> kHarvestOutfits{"hanbok1", "hanbok2"};
-inline constexpr std::array<std::string_view, 6> kWinterOutfits{"santa", "rudolph", "winter", "xmastree", "snowman", "gingerman"};
+inline constexpr std::array<std::string_view, 6> kWinterOutfits{"santa",    "rudolph", "winter",
+                                                                "xmastree", "snowman", "gingerman"};
 // Walking chicks by grade, and the same chicks once in the graduation area.
-inline constexpr std::array<std::string_view, 5> kWalkSkinByGrade{"normal", "normal_c", "normal_b", "normal_b", "normal_s"};
-inline constexpr std::array<std::string_view, 5> kGraduationSkinByGrade{"graduation", "graduation_c", "graduation_b", "graduation_b", "graduation_s"};
+inline constexpr std::array<std::string_view, 5> kWalkSkinByGrade{"normal", "normal_c", "normal_b", "normal_b",
+                                                                  "normal_s"};
+inline constexpr std::array<std::string_view, 5> kGraduationSkinByGrade{"graduation", "graduation_c", "graduation_b",
+                                                                        "graduation_b", "graduation_s"};
 // Suggested skin lines of the skin panel: chick skins and school skins by number.
 inline constexpr std::array<std::string_view, 3> kChickSkinLine{"normal", "hanbok1", "santa"};
 inline constexpr std::array<std::string_view, 3> kSchoolSkinLine{"basic", "harvest", "winter"};
 
 // Animations of every chick figure set.
-inline constexpr std::array<std::string_view, 7> kChickAnimations{"idle", "walk", "happy", "surprise", "sleep", "graduation", "touch"};
+inline constexpr std::array<std::string_view, 7> kChickAnimations{"idle",  "walk",       "happy", "surprise",
+                                                                  "sleep", "graduation", "touch"};
 // Walk and stand animation of a storey by its location code (0 bottom, 1..15 classes, 16 heaven).
 struct StoreyAnimations {
   std::string_view walk;
@@ -114,16 +156,17 @@ struct StoreyAnimations {
 };
 StoreyAnimations AnimationsForStorey(int nowFloornum);
 inline constexpr std::array<std::string_view, 14> kClassAnimationStems{
-    "class_book", "class_science", "class_music", "class_basketball", "class_drawing", "class_cook", "class_theater",
-    "class_swimming", "class_garden", "class_forest", "class_magiclab", "class_volcano", "class_sea", "class_heaven"};
+    "class_book",     "class_science", "class_music",    "class_basketball", "class_drawing",
+    "class_cook",     "class_theater", "class_swimming", "class_garden",     "class_forest",
+    "class_magiclab", "class_volcano", "class_sea",      "class_heaven"};
 
 // Other sets and the names played on them.
-inline constexpr std::string_view kEgg = "egg";            // "break" once; "idle", "touch"
-inline constexpr std::string_view kDice = "dice";          // "1".."6" once; "idle"
-inline constexpr std::string_view kStamp = "stamp";        // "idle" (ko), "idle_jp", "idle_en" once
-inline constexpr std::string_view kBox = "box";            // "box_on", "box_off" looping
+inline constexpr std::string_view kEgg = "egg";                // "break" once; "idle", "touch"
+inline constexpr std::string_view kDice = "dice";              // "1".."6" once; "idle"
+inline constexpr std::string_view kStamp = "stamp";            // "idle" (ko), "idle_jp", "idle_en" once
+inline constexpr std::string_view kBox = "box";                // "box_on", "box_off" looping
 inline constexpr std::string_view kClassStart = "classstart";  // "class_start", "class_start_jp", "class_start_en" once
-inline constexpr std::string_view kHeart = "heart";        // "touch" once; "idle"
+inline constexpr std::string_view kHeart = "heart";            // "touch" once; "idle"
 inline constexpr std::string_view kFeather = "feather";
 inline constexpr std::string_view kStar = "star";
 inline constexpr std::string_view kItem = "item";          // skins "candy", "songpyeon"

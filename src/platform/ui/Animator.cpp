@@ -7,8 +7,10 @@
 #include "platform/Time.h"
 
 namespace {
-bool Known(const std::string& n) { return n == "shake" || n == "pp" || n == "ScaleDown" || n == "ScaleUp" || n == "Blink" || n == "Idle"; }
+bool Known(const std::string& n) {
+  return n == "shake" || n == "pp" || n == "ScaleDown" || n == "ScaleUp" || n == "Blink" || n == "Idle";
 }
+}  // namespace
 
 void Animator::SetTrigger(const std::string& name) {
   if (!Known(name)) {

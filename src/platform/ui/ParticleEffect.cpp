@@ -31,10 +31,13 @@ void ParticleEffect::Update() {
 void ParticleEffect::Render(Painter& p) {
   for (const auto& q : particles_) {
     const float k = Clamp01(q.age / lifetime);
-    const Color c{Lerp(color.r, endColor.r, k), Lerp(color.g, endColor.g, k), Lerp(color.b, endColor.b, k), Lerp(color.a, endColor.a, k)};
+    const Color c{Lerp(color.r, endColor.r, k), Lerp(color.g, endColor.g, k), Lerp(color.b, endColor.b, k),
+                  Lerp(color.a, endColor.a, k)};
     const float s = particleSize * (1 - 0.5f * k);
     switch (shape) {
-      case Shape::Circle: p.FillCircle(q.pos, s / 2, c); break;
+      case Shape::Circle:
+        p.FillCircle(q.pos, s / 2, c);
+        break;
       case Shape::Star: {
         std::vector<Vec2> pts;
         for (int i = 0; i < 10; ++i) {
@@ -48,7 +51,10 @@ void ParticleEffect::Render(Painter& p) {
       case Shape::Heart:
         p.FillCircle({q.pos.x - s * 0.3f, q.pos.y + s * 0.15f}, s * 0.35f, c);
         p.FillCircle({q.pos.x + s * 0.3f, q.pos.y + s * 0.15f}, s * 0.35f, c);
-        p.FillConvex({{q.pos.x - s * 0.62f, q.pos.y + s * 0.05f}, {q.pos.x + s * 0.62f, q.pos.y + s * 0.05f}, {q.pos.x, q.pos.y - s * 0.6f}}, c);
+        p.FillConvex({{q.pos.x - s * 0.62f, q.pos.y + s * 0.05f},
+                      {q.pos.x + s * 0.62f, q.pos.y + s * 0.05f},
+                      {q.pos.x, q.pos.y - s * 0.6f}},
+                     c);
         break;
     }
   }

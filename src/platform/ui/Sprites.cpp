@@ -31,6 +31,7 @@ const Sprite* Sprites::Find(std::string_view name) {
   auto it = Registry().find(name);
   if (it != Registry().end()) return &it->second;
   static std::set<std::string, std::less<>> reported;
-  if (reported.insert(std::string(name)).second) Log::Warning("Unknown picture \"" + std::string(name) + "\"; drawing a plain box");
+  if (reported.insert(std::string(name)).second)
+    Log::Warning("Unknown picture \"" + std::string(name) + "\"; drawing a plain box");
   return &Fallback();
 }

@@ -40,8 +40,9 @@ void Image::Render(Painter& p) {
   if (!sprite.empty()) {
     const Sprite* s = Sprites::Find(sprite);
     if (s->cacheable)
-      p.DrawCached(HashKey(s->name, HashKey(std::to_string(static_cast<int>(r.w)) + "x" + std::to_string(static_cast<int>(r.h)))), r,
-                   [&](Painter& q) { s->draw(q, r); });
+      p.DrawCached(HashKey(s->name, HashKey(std::to_string(static_cast<int>(r.w)) + "x" +
+                                            std::to_string(static_cast<int>(r.h)))),
+                   r, [&](Painter& q) { s->draw(q, r); });
     else
       s->draw(p, r);
   } else if (shape) {
@@ -141,7 +142,8 @@ void Dropdown::Render(Painter& p) {
   p.FillRoundedRect(r, 14, Color::Rgb(0xfffaf0));
   p.StrokeRoundedRect(r, 14, 3, Color::Rgb(0xc9a66b));
   TextStyle s = style;
-  if (value >= 0 && value < static_cast<int>(options.size())) p.DrawText(options[value], s, {r.x + 16, r.y, r.w - 70, r.h});
+  if (value >= 0 && value < static_cast<int>(options.size()))
+    p.DrawText(options[value], s, {r.x + 16, r.y, r.w - 70, r.h});
   const Vec2 c{r.x + r.w - 34, r.y + r.h / 2};
   p.FillConvex({{c.x - 12, c.y + 6}, {c.x + 12, c.y + 6}, {c.x, c.y - 8}}, Color::Rgb(0x8a6a3a));
 }

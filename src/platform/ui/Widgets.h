@@ -43,7 +43,10 @@ class Image : public Graphic {
 
 class Button : public Graphic {
  public:
-  Button() { raycastTarget = true; color = Color::Clear(); }
+  Button() {
+    raycastTarget = true;
+    color = Color::Clear();
+  }
   bool interactable = true;
   std::vector<std::function<void()>> onClick;
   void AddListener(std::function<void()> f) { onClick.push_back(std::move(f)); }
@@ -87,7 +90,10 @@ class Dropdown : public Button {
 class Scrollbar;
 class ScrollView : public Graphic {
  public:
-  ScrollView() { raycastTarget = true; color = Color::Clear(); }
+  ScrollView() {
+    raycastTarget = true;
+    color = Color::Clear();
+  }
   GameObject* content = nullptr;  // its localPosition.y moves; content top at the view top at 0
   float contentHeight = 0;
   Scrollbar* scrollbar = nullptr;
@@ -104,7 +110,7 @@ class ScrollView : public Graphic {
 
 class Scrollbar : public Graphic {
  public:
-  float value = 0;       // 0 top .. 1 bottom
+  float value = 0;  // 0 top .. 1 bottom
   float handleSize = 0.2f;
   ScrollView* view = nullptr;
   void Render(Painter& p) override;

@@ -23,7 +23,9 @@ constexpr float kPi = 3.14159265358979f;
 float Rad(float d) { return d * kPi / 180.0f; }
 
 Color C(uint32_t hex, float a = 1) { return Color::Rgb(hex, a); }
-Color Mix(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)}; }
+Color Mix(Color a, Color b, float t) {
+  return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
 Color Dark(Color c, float t = 0.22f) { return Mix(c, Color(0.22f, 0.12f, 0.07f, c.a), t); }
 Color Light(Color c, float t = 0.4f) { return Mix(c, Color(1, 1, 1, c.a), t); }
 Color Alpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
@@ -96,7 +98,9 @@ void Convex(Painter& p, const std::vector<Vec2>& pts, Color fill, float w = kLin
 }
 void Seg(Painter& p, Vec2 a, Vec2 b, Color c, float w = kLine) { p.Line(a, b, w, c); }
 void Shine(Painter& p, Vec2 c, float rx, float ry, float rot = 0) { p.FillEllipse(c, rx, ry, kShine, rot); }
-void GroundShadow(Painter& p, float cx, float y, float rx) { p.FillEllipse({cx, y}, rx, rx * 0.09f + 3, Alpha(kInk, 0.18f)); }
+void GroundShadow(Painter& p, float cx, float y, float rx) {
+  p.FillEllipse({cx, y}, rx, rx * 0.09f + 3, Alpha(kInk, 0.18f));
+}
 // A rectangle turned about its centre.
 void Turned(Painter& p, Vec2 c, float w, float h, float deg, Color col) {
   p.PushTransform(Affine::Translate(c) * Affine::Rotate(deg));
@@ -177,12 +181,16 @@ void Window(Painter& p, Rect r, Color frame, Color glassLow, Color glassHigh, bo
     p.FillRect({g.x + g.w / 2 - 4, g.y, 8, g.h}, frame);
     p.FillRect({g.x, g.y + g.h / 2 - 4, g.w, 8}, frame);
   }
-  p.FillConvex({{g.x + g.w * 0.12f, g.y + g.h * 0.55f}, {g.x + g.w * 0.3f, g.y + g.h * 0.9f}, {g.x + g.w * 0.4f, g.y + g.h * 0.9f},
+  p.FillConvex({{g.x + g.w * 0.12f, g.y + g.h * 0.55f},
+                {g.x + g.w * 0.3f, g.y + g.h * 0.9f},
+                {g.x + g.w * 0.4f, g.y + g.h * 0.9f},
                 {g.x + g.w * 0.22f, g.y + g.h * 0.55f}},
                Alpha(kWhite, 0.5f));
 }
 // A five-pointed star with an outline.
-void StarShape(Painter& p, Vec2 c, float r, Color fill, float w = kLine) { Shape(p, StarPts(c, r, r * 0.48f), fill, w); }
+void StarShape(Painter& p, Vec2 c, float r, Color fill, float w = kLine) {
+  Shape(p, StarPts(c, r, r * 0.48f), fill, w);
+}
 // A small chick-school book spine row on a shelf.
 void Books(Painter& p, float x, float y, float w, float h, int n, const std::vector<Color>& cols) {
   const float bw = w / n;
@@ -205,7 +213,8 @@ void Panel(Painter& p, Rect r) {
   p.FillRoundedRect(Inset(body, b), std::max(0.0f, rad - b), C(0xfff8e7));
   const Rect in = Inset(body, b * 2.2f);
   p.StrokeRoundedRect(in, std::max(0.0f, rad - b * 2.2f), 2, C(0xf0dcb8));
-  p.FillRoundedRect({in.x + in.w * 0.05f, in.y + in.h * 0.86f, in.w * 0.9f, in.h * 0.1f}, std::min(in.h * 0.05f, 20.0f), Alpha(kWhite, 0.6f));
+  p.FillRoundedRect({in.x + in.w * 0.05f, in.y + in.h * 0.86f, in.w * 0.9f, in.h * 0.1f}, std::min(in.h * 0.05f, 20.0f),
+                    Alpha(kWhite, 0.6f));
 }
 
 void PanelHeader(Painter& p, Rect r) {
@@ -217,11 +226,17 @@ void PanelHeader(Painter& p, Rect r) {
   for (int side = 0; side < 2; ++side) {
     const float x0 = side == 0 ? r.x : r.x + r.w, dir = side == 0 ? 1.0f : -1.0f;
     const float ty = r.y + 2, th = bodyH * 0.78f;
-    std::vector<Vec2> t{{x0 + dir * 2, ty}, {x0 + dir * (tw + 14), ty}, {x0 + dir * (tw + 14), ty + th}, {x0 + dir * 2, ty + th},
+    std::vector<Vec2> t{{x0 + dir * 2, ty},
+                        {x0 + dir * (tw + 14), ty},
+                        {x0 + dir * (tw + 14), ty + th},
+                        {x0 + dir * 2, ty + th},
                         {x0 + dir * tw * 0.42f, ty + th / 2}};
     p.FillPolygon(t, kInk);
-    std::vector<Vec2> ti{{x0 + dir * 7, ty + 3.5f}, {x0 + dir * (tw + 11), ty + 3.5f}, {x0 + dir * (tw + 11), ty + th - 3.5f},
-                         {x0 + dir * 7, ty + th - 3.5f}, {x0 + dir * (tw * 0.42f + 4), ty + th / 2}};
+    std::vector<Vec2> ti{{x0 + dir * 7, ty + 3.5f},
+                         {x0 + dir * (tw + 11), ty + 3.5f},
+                         {x0 + dir * (tw + 11), ty + th - 3.5f},
+                         {x0 + dir * 7, ty + th - 3.5f},
+                         {x0 + dir * (tw * 0.42f + 4), ty + th / 2}};
     p.FillPolygon(ti, tail);
     p.FillConvex({{x0 + dir * tw, ty + 3}, {x0 + dir * (tw + 12), ty + 3}, {x0 + dir * (tw + 12), bodyY + 2}}, fold);
   }
@@ -275,7 +290,8 @@ void Gauge(Painter& p, Rect r, bool fill) {
     return;
   }
   p.FillRoundedRectGradient(r, rad, C(0xff9b2f), C(0xffd75a));
-  p.FillRoundedRect({r.x + rad * 0.6f, r.y + r.h * 0.58f, std::max(0.0f, r.w - rad * 1.2f), r.h * 0.22f}, r.h * 0.11f, Alpha(kWhite, 0.5f));
+  p.FillRoundedRect({r.x + rad * 0.6f, r.y + r.h * 0.58f, std::max(0.0f, r.w - rad * 1.2f), r.h * 0.22f}, r.h * 0.11f,
+                    Alpha(kWhite, 0.5f));
 }
 
 void SkyPicture(Painter& p, Rect r) {
@@ -384,9 +400,7 @@ void IconPlay(Painter& p) {
   Shape(p, {{28, 12}, {86, 50}, {28, 88}}, kGreen, 6);
   p.FillConvex({{36, 62}, {62, 56}, {36, 76}}, Alpha(kWhite, 0.4f));
 }
-void IconStop(Painter& p) {
-  Block(p, {14, 14, 72, 72}, 16, C(0xf0675a), 5);
-}
+void IconStop(Painter& p) { Block(p, {14, 14, 72, 72}, 16, C(0xf0675a), 5); }
 void IconFast(Painter& p) {
   for (int i = 0; i < 2; ++i) {
     const float x = 10 + i * 38;
@@ -416,7 +430,8 @@ void IconTrophy(Painter& p) {
   StarShape(p, {50, 66}, 9, C(0xffe27a), 2.5f);
 }
 void IconSkin(Painter& p) {
-  const std::vector<Vec2> shirt{{30, 12}, {70, 12}, {70, 56}, {80, 50}, {94, 70}, {70, 88}, {60, 88}, {50, 80}, {40, 88}, {30, 88}, {6, 70}, {20, 50}, {30, 56}};
+  const std::vector<Vec2> shirt{{30, 12}, {70, 12}, {70, 56}, {80, 50}, {94, 70}, {70, 88}, {60, 88},
+                                {50, 80}, {40, 88}, {30, 88}, {6, 70},  {20, 50}, {30, 56}};
   Shape(p, shirt, C(0x7fb8f0), 5);
   p.FillConvex({{40, 86}, {50, 78}, {60, 86}}, C(0xfff8e7));
   p.FillRect({32, 40, 36, 8}, Alpha(kWhite, 0.6f));
@@ -583,7 +598,8 @@ void FloorPlanks(Painter& p, Color wood, float plank = 150) {
   p.FillRect({0, kFloorTop - 12, RW, 8}, Light(wood, 0.18f));
   p.FillRect({0, 30, RW, 2.5f}, Dark(wood, 0.25f));
   for (int row = 0; row < 2; ++row)
-    for (float x = row ? plank / 2 : plank; x < RW; x += plank) p.FillRect({x, row ? 32.0f : 0.0f, 2.5f, 29}, Dark(wood, 0.25f));
+    for (float x = row ? plank / 2 : plank; x < RW; x += plank)
+      p.FillRect({x, row ? 32.0f : 0.0f, 2.5f, 29}, Dark(wood, 0.25f));
 }
 void FloorTiles(Painter& p, Color a, Color b, float size = 60) {
   p.FillRect({0, 0, RW, kFloorTop - 3}, a);
@@ -783,8 +799,9 @@ void Room4(Painter& p) {  // Music: purple stage
   // Side curtains with folds.
   for (int side = 0; side < 2; ++side) {
     const float x0 = side ? RW - 150 : 0;
-    std::vector<Vec2> drape = side ? std::vector<Vec2>{{RW, kFloorTop}, {RW, 480}, {RW - 150, 480}, {RW - 96, 260}, {RW - 120, kFloorTop}}
-                                   : std::vector<Vec2>{{0, kFloorTop}, {120, kFloorTop}, {96, 260}, {150, 480}, {0, 480}};
+    std::vector<Vec2> drape =
+        side ? std::vector<Vec2>{{RW, kFloorTop}, {RW, 480}, {RW - 150, 480}, {RW - 96, 260}, {RW - 120, kFloorTop}}
+             : std::vector<Vec2>{{0, kFloorTop}, {120, kFloorTop}, {96, 260}, {150, 480}, {0, 480}};
     p.FillPolygon(drape, curtain);
     for (int k = 0; k < 3; ++k) p.FillRect({x0 + 18 + k * 40.0f, kFloorTop, 12, 410}, Alpha(curtainLight, 0.55f));
     p.FillCircle({side ? RW - 104.0f : 104.0f, 262}, 12, kGold);
@@ -812,7 +829,8 @@ void Room5(Painter& p) {  // PE: gym with an orange wood floor
   for (int i = 0; i < 4; ++i) Window(p, {60.0f + i * 270, 390, 150, 90}, C(0xd8c8a8), C(0xe0f4fc), C(0xa8dcf7));
   // Scoreboard.
   Box(p, {90, 230, 220, 120}, 10, C(0x3a3a48));
-  for (int i = 0; i < 4; ++i) p.FillRoundedRect({110.0f + i * 48 + (i > 1 ? 8 : 0), 255, 34, 70}, 6, Alpha(C(0xff5a4a), 0.9f));
+  for (int i = 0; i < 4; ++i)
+    p.FillRoundedRect({110.0f + i * 48 + (i > 1 ? 8 : 0), 255, 34, 70}, 6, Alpha(C(0xff5a4a), 0.9f));
   p.FillCircle({200, 300}, 4, C(0xff5a4a));
   p.FillCircle({200, 280}, 4, C(0xff5a4a));
   // Basketball hoop.
@@ -1026,7 +1044,8 @@ void Room10(Painter& p) {  // Nature studies: greenhouse
   Skirting(p, C(0x7a5232));
   p.FillRect({0, 0, RW, kFloorTop - 3}, C(0x7bbf58));
   for (float x = 20; x + 90 <= RW; x += 140) p.FillRoundedRect({x, 14, 90, 28}, 12, C(0xd8cfb8));
-  for (float x = 0; x + 16 <= RW; x += 26) p.FillConvex({{x, kFloorTop - 3}, {x + 16, kFloorTop - 3}, {x + 8, kFloorTop - 14}}, C(0x5fa448));
+  for (float x = 0; x + 16 <= RW; x += 26)
+    p.FillConvex({{x, kFloorTop - 3}, {x + 16, kFloorTop - 3}, {x + 8, kFloorTop - 14}}, C(0x5fa448));
   Ceiling(p, C(0x6fae56));
 }
 
@@ -1038,7 +1057,8 @@ void Pine(Painter& p, float x, float base, float h, Color c) {
 
 void Room11(Painter& p) {  // Moonlight tales: night forest with a full moon
   Wall(p, C(0x1a2a5a), C(0x304c8e));
-  const Vec2 stars[] = {{60, 460}, {150, 400}, {260, 470}, {380, 430}, {470, 480}, {560, 410}, {640, 470}, {980, 450}, {1030, 360}, {330, 350}, {700, 380}};
+  const Vec2 stars[] = {{60, 460},  {150, 400}, {260, 470},  {380, 430}, {470, 480}, {560, 410},
+                        {640, 470}, {980, 450}, {1030, 360}, {330, 350}, {700, 380}};
   for (int i = 0; i < 11; ++i) Twinkle(p, stars[i], 6 + (i % 3) * 3.0f, Alpha(C(0xfff3c0), 0.9f));
   // Moon with a glow and a rabbit shadow.
   p.FillCircle({840, 370}, 110, Alpha(C(0xfff3c0), 0.12f));
@@ -1113,7 +1133,8 @@ void Room13(Painter& p) {  // Underworld: volcanic cave
   p.FillRect({470, kFloorTop, 140, 28}, Alpha(C(0xffe08a), 0.7f));
   // Rock walls on both sides.
   Shape(p, {{3, kFloorTop}, {300, kFloorTop}, {330, 180}, {260, 260}, {300, 380}, {200, 470}, {3, 480}}, rock, 5);
-  Shape(p, {{RW - 3, kFloorTop}, {RW - 3, 480}, {860, 470}, {780, 360}, {830, 250}, {760, 150}, {790, kFloorTop}}, rock, 5);
+  Shape(p, {{RW - 3, kFloorTop}, {RW - 3, 480}, {860, 470}, {780, 360}, {830, 250}, {760, 150}, {790, kFloorTop}}, rock,
+        5);
   p.StrokePolyline({{120, 120}, {160, 200}, {130, 280}, {180, 360}}, 6, lava);
   p.StrokePolyline({{160, 200}, {220, 230}}, 4, glow);
   p.StrokePolyline({{920, 110}, {880, 200}, {940, 300}, {900, 400}}, 6, lava);
@@ -1148,7 +1169,8 @@ void Bubble(Painter& p, Vec2 c, float r) {
 }
 void Fish(Painter& p, Vec2 c, float s, Color col, bool left) {
   const float d = left ? -1.0f : 1.0f;
-  p.FillConvex({{c.x - d * s * 0.8f, c.y}, {c.x - d * s * 1.4f, c.y + s * 0.5f}, {c.x - d * s * 1.4f, c.y - s * 0.5f}}, col);
+  p.FillConvex({{c.x - d * s * 0.8f, c.y}, {c.x - d * s * 1.4f, c.y + s * 0.5f}, {c.x - d * s * 1.4f, c.y - s * 0.5f}},
+               col);
   p.FillEllipse(c, s, s * 0.6f, col);
   p.FillCircle({c.x + d * s * 0.5f, c.y + s * 0.12f}, s * 0.12f, kInk);
 }
@@ -1164,7 +1186,8 @@ void Room14(Painter& p) {  // Ocean: under the sea
   Fish(p, {780, 420}, 30, C(0xff8fa3), true);
   Fish(p, {690, 300}, 20, C(0x8ff0d0), true);
   p.FillEllipse({560, 440}, 60, 16, Alpha(C(0x0e3a70), 0.35f));  // a whale far away
-  const Vec2 bubbles[] = {{120, 200}, {140, 260}, {110, 330}, {470, 230}, {490, 300}, {930, 260}, {960, 340}, {940, 430}, {600, 380}};
+  const Vec2 bubbles[] = {{120, 200}, {140, 260}, {110, 330}, {470, 230}, {490, 300},
+                          {930, 260}, {960, 340}, {940, 430}, {600, 380}};
   for (int i = 0; i < 9; ++i) Bubble(p, bubbles[i], 10.0f + (i % 3) * 5);
   // Seaweed.
   for (int i = 0; i < 7; ++i) {
@@ -1186,7 +1209,8 @@ void Room14(Painter& p) {  // Ocean: under the sea
   Pillars(p, C(0x164a86));
   p.FillRect({0, 0, RW, kFloorTop + 8}, C(0xf2d9a2));
   p.FillRect({0, kFloorTop + 5, RW, 3}, Alpha(kInk, 0.5f));
-  for (int i = 0; i < 8; ++i) p.StrokePolyline(ArcPts({70.0f + i * 135, 20.0f + (i % 2) * 16}, 16, 30, 150, 6), 3, C(0xd8b878));
+  for (int i = 0; i < 8; ++i)
+    p.StrokePolyline(ArcPts({70.0f + i * 135, 20.0f + (i % 2) * 16}, 16, 30, 150, 6), 3, C(0xd8b878));
   p.FillConvex(Arch({420, 30}, 14, 12, true, 8), C(0xffb3c6));
   p.FillConvex(Arch({880, 44}, 12, 10, true, 8), C(0xfff0e0));
   Ceiling(p, C(0x164a86));
@@ -1205,7 +1229,9 @@ void Room15(Painter& p) {  // Sky and myth: white and gold temple in the clouds
   Wall(p, C(0xfff3d6), C(0xb9e0fa));
   for (int i = 0; i < 7; ++i) {
     const float a = Rad(20.0f + i * 23);
-    p.FillConvex({{540, 250}, {540 + std::cos(a - 0.06f) * 560, 250 + std::sin(a - 0.06f) * 240}, {540 + std::cos(a + 0.06f) * 560, 250 + std::sin(a + 0.06f) * 240}},
+    p.FillConvex({{540, 250},
+                  {540 + std::cos(a - 0.06f) * 560, 250 + std::sin(a - 0.06f) * 240},
+                  {540 + std::cos(a + 0.06f) * 560, 250 + std::sin(a + 0.06f) * 240}},
                  Alpha(C(0xfff6c8), 0.35f));
   }
   Cloud(p, {200, 330}, 60, Alpha(kWhite, 0.9f));
@@ -1239,10 +1265,18 @@ void Pot(Painter& p, float cx, float y, float w, float h, Color c) {
   Box(p, {cx - w / 2 - 6, y + h - 4, w + 12, 16}, 4, Light(c, 0.15f));
 }
 void Flask(Painter& p, Vec2 base, float s, Color liquid) {  // Erlenmeyer
-  const std::vector<Vec2> pts{{base.x - s, base.y}, {base.x + s, base.y}, {base.x + s * 0.25f, base.y + s * 1.4f},
-                              {base.x + s * 0.25f, base.y + s * 2}, {base.x - s * 0.25f, base.y + s * 2}, {base.x - s * 0.25f, base.y + s * 1.4f}};
+  const std::vector<Vec2> pts{{base.x - s, base.y},
+                              {base.x + s, base.y},
+                              {base.x + s * 0.25f, base.y + s * 1.4f},
+                              {base.x + s * 0.25f, base.y + s * 2},
+                              {base.x - s * 0.25f, base.y + s * 2},
+                              {base.x - s * 0.25f, base.y + s * 1.4f}};
   Convex(p, pts, C(0xeefafa, 0.95f), 3);
-  p.FillConvex({{base.x - s + 4, base.y + 3}, {base.x + s - 4, base.y + 3}, {base.x + s * 0.5f, base.y + s * 0.8f}, {base.x - s * 0.5f, base.y + s * 0.8f}}, liquid);
+  p.FillConvex({{base.x - s + 4, base.y + 3},
+                {base.x + s - 4, base.y + 3},
+                {base.x + s * 0.5f, base.y + s * 0.8f},
+                {base.x - s * 0.5f, base.y + s * 0.8f}},
+               liquid);
   p.FillRect({base.x - s * 0.5f, base.y + s * 0.3f, 4, s * 0.4f}, Alpha(kWhite, 0.7f));
 }
 void Beaker(Painter& p, Rect r, Color liquid) {
@@ -1251,14 +1285,24 @@ void Beaker(Painter& p, Rect r, Color liquid) {
   p.FillRect({r.x + 6, r.y + r.h * 0.3f, 3, r.h * 0.5f}, Alpha(kWhite, 0.7f));
 }
 void Flame(Painter& p, Vec2 base, float s) {
-  p.FillPolygon({{base.x - s * 0.6f, base.y}, {base.x + s * 0.6f, base.y}, {base.x + s * 0.5f, base.y + s * 0.9f}, {base.x + s * 0.15f, base.y + s * 0.6f},
-                 {base.x, base.y + s * 1.6f}, {base.x - s * 0.3f, base.y + s * 0.8f}, {base.x - s * 0.55f, base.y + s * 1.1f}},
+  p.FillPolygon({{base.x - s * 0.6f, base.y},
+                 {base.x + s * 0.6f, base.y},
+                 {base.x + s * 0.5f, base.y + s * 0.9f},
+                 {base.x + s * 0.15f, base.y + s * 0.6f},
+                 {base.x, base.y + s * 1.6f},
+                 {base.x - s * 0.3f, base.y + s * 0.8f},
+                 {base.x - s * 0.55f, base.y + s * 1.1f}},
                 C(0xff8a2a));
   p.FillEllipse({base.x, base.y + s * 0.4f}, s * 0.35f, s * 0.45f, C(0xffd24a));
 }
 void Bolt(Painter& p, Vec2 c, float s, Color col) {
-  Shape(p, {{c.x + s * 0.3f, c.y + s}, {c.x - s * 0.45f, c.y + s * 0.05f}, {c.x - s * 0.02f, c.y + s * 0.05f}, {c.x - s * 0.3f, c.y - s},
-            {c.x + s * 0.5f, c.y + s * 0.15f}, {c.x + s * 0.05f, c.y + s * 0.15f}},
+  Shape(p,
+        {{c.x + s * 0.3f, c.y + s},
+         {c.x - s * 0.45f, c.y + s * 0.05f},
+         {c.x - s * 0.02f, c.y + s * 0.05f},
+         {c.x - s * 0.3f, c.y - s},
+         {c.x + s * 0.5f, c.y + s * 0.15f},
+         {c.x + s * 0.05f, c.y + s * 0.15f}},
         col, 4);
 }
 void Pedestal(Painter& p, float cx, float top, float w, Color c) {
@@ -1478,8 +1522,10 @@ void F2_2(Painter& p) {  // beaker shelf
     if (row == 2) break;
     for (int i = 0; i < 3; ++i) {
       const int k = row * 3 + i;
-      if ((row + i) % 2) Beaker(p, {40.0f + i * 50, y + 10, 36, 42}, liquids[k]);
-      else Flask(p, {58.0f + i * 50, y + 10}, 17, liquids[k]);
+      if ((row + i) % 2)
+        Beaker(p, {40.0f + i * 50, y + 10, 36, 42}, liquids[k]);
+      else
+        Flask(p, {58.0f + i * 50, y + 10}, 17, liquids[k]);
     }
   }
 }
@@ -1640,7 +1686,8 @@ void F4_2(Painter& p) {  // cello on a stand
   p.FillEllipse({110, 104}, 26, 14, wood);
   Box(p, {102, 150, 16, 60}, 5, C(0x3a2a20), 3);
   Disc(p, {110, 204}, 9, C(0x3a2a20), 3);
-  for (int s = -1; s <= 1; s += 2) p.StrokePolyline({{110.0f + s * 16, 112}, {110.0f + s * 20, 100}, {110.0f + s * 16, 88}}, 3, kInk);
+  for (int s = -1; s <= 1; s += 2)
+    p.StrokePolyline({{110.0f + s * 16, 112}, {110.0f + s * 20, 100}, {110.0f + s * 16, 88}}, 3, kInk);
   Box(p, {100, 50, 20, 12}, 3, C(0x3a2a20), 3);
   for (int i = -1; i <= 1; ++i) p.FillRect({109.0f + i * 5, 58, 1.5f, 100}, C(0xf4e2b8));
   Shine(p, {86, 84}, 10, 18, 10);
@@ -1753,7 +1800,8 @@ void F5_4(Painter& p) {  // Climbing Wall
   for (float y = 70; y < 210; y += 44) p.FillRect({20, y, 182, 2.5f}, Alpha(kInk, 0.2f));
   p.FillRect({108, 36, 2.5f, 176}, Alpha(kInk, 0.2f));
   const Color holds[] = {C(0xe8534a), C(0xffc83d), C(0x7cc95a), C(0x5ab4f0), C(0xb58cf0), C(0xff9f43)};
-  const Vec2 at[] = {{50, 60}, {90, 90}, {150, 70}, {60, 130}, {130, 120}, {176, 150}, {96, 164}, {46, 190}, {160, 196}, {120, 200}};
+  const Vec2 at[] = {{50, 60},   {90, 90},  {150, 70}, {60, 130},  {130, 120},
+                     {176, 150}, {96, 164}, {46, 190}, {160, 196}, {120, 200}};
   for (int i = 0; i < 10; ++i) Oval(p, at[i], 10.0f + (i % 3) * 2, 8, holds[i % 6], i * 37.0f, 3);
   p.StrokePolyline({{180, 210}, {186, 140}, {178, 80}, {184, 40}}, 4, C(0xe8534a));
 }
@@ -1877,7 +1925,8 @@ void F7_2(Painter& p) {  // stove with a pot
   Box(p, {52, 176, 116, 10}, 5, C(0xc04040), 3);
   Disc(p, {110, 190}, 7, C(0x3a3a48), 3);
   Shine(p, {80, 152}, 10, 14, 0);
-  for (int i = 0; i < 3; ++i) p.StrokePolyline({{86.0f + i * 24, 198}, {92.0f + i * 24, 206}, {86.0f + i * 24, 214}}, 3, Alpha(kGrey, 0.8f));
+  for (int i = 0; i < 3; ++i)
+    p.StrokePolyline({{86.0f + i * 24, 198}, {92.0f + i * 24, 206}, {86.0f + i * 24, 214}}, 3, Alpha(kGrey, 0.8f));
 }
 void F7_3(Painter& p) {  // stand mixer
   GroundShadow(p, 110, kGround, 72);
@@ -1937,7 +1986,8 @@ void F8_1(Painter& p) {  // film camera on a tripod
   p.FillCircle({196, 131}, 10, C(0x9fd3f4));
   for (float x : {76.0f, 130.0f}) {
     Disc(p, {x, 180}, 22, C(0x8a90a4));
-    for (int i = 0; i < 3; ++i) p.FillCircle({x + std::cos(Rad(i * 120.0f)) * 11, 180 + std::sin(Rad(i * 120.0f)) * 11}, 5, C(0x4a4e60));
+    for (int i = 0; i < 3; ++i)
+      p.FillCircle({x + std::cos(Rad(i * 120.0f)) * 11, 180 + std::sin(Rad(i * 120.0f)) * 11}, 5, C(0x4a4e60));
   }
   p.FillCircle({66, 146}, 5, kRed);
 }
@@ -1959,10 +2009,14 @@ void F8_2(Painter& p) {  // spotlight on a stand
 void F8_3(Painter& p) {  // popcorn box
   GroundShadow(p, 110, kGround, 62);
   const Color corn = C(0xfff4d0);
-  const Vec2 pops[] = {{76, 154}, {100, 166}, {126, 160}, {148, 150}, {88, 180}, {116, 186}, {140, 174}, {66, 140}, {154, 136}};
+  const Vec2 pops[] = {{76, 154},  {100, 166}, {126, 160}, {148, 150}, {88, 180},
+                       {116, 186}, {140, 174}, {66, 140},  {154, 136}};
   for (const Vec2& c : pops) Disc(p, c, 16, corn, 3);
   Convex(p, {{58, kGround}, {162, kGround}, {176, 144}, {44, 144}}, kWhite);
-  for (int i = 0; i < 3; ++i) p.FillConvex({{66.0f + i * 36, kGround + 3}, {84.0f + i * 36, kGround + 3}, {88.0f + i * 40, 141}, {68.0f + i * 40, 141}}, kRed);
+  for (int i = 0; i < 3; ++i)
+    p.FillConvex(
+        {{66.0f + i * 36, kGround + 3}, {84.0f + i * 36, kGround + 3}, {88.0f + i * 40, 141}, {68.0f + i * 40, 141}},
+        kRed);
   Box(p, {76, 60, 68, 40}, 8, kGold, 3);
   StarShape(p, {110, 80}, 12, kRed, 2);
 }
@@ -1978,7 +2032,8 @@ void F8_4(Painter& p) {  // Vintage Film Projector
   for (float x : {64.0f, 140.0f}) {
     Disc(p, {x, 172}, 40, C(0x5a6078));
     p.FillCircle({x, 172}, 30, C(0x9aa0b4));
-    for (int i = 0; i < 5; ++i) p.FillCircle({x + std::cos(Rad(i * 72.0f + 18)) * 18, 172 + std::sin(Rad(i * 72.0f + 18)) * 18}, 7, C(0x5a6078));
+    for (int i = 0; i < 5; ++i)
+      p.FillCircle({x + std::cos(Rad(i * 72.0f + 18)) * 18, 172 + std::sin(Rad(i * 72.0f + 18)) * 18}, 7, C(0x5a6078));
     p.FillCircle({x, 172}, 6, kGold);
   }
   p.StrokePolyline({{64, 132}, {100, 118}, {140, 132}}, 3, C(0x2a2a34));
@@ -2058,8 +2113,11 @@ void F10_0(Painter& p) {  // sunflower in a pot
   Seg(p, {110, 70}, {110, 150}, C(0x4a8a3a), 8);
   p.FillEllipse({88, 112}, 22, 10, kLeaf, 30);
   p.FillEllipse({132, 102}, 22, 10, kLeaf, -30);
-  for (int i = 0; i < 12; ++i) p.FillEllipse({110 + std::cos(Rad(i * 30.0f)) * 34, 168 + std::sin(Rad(i * 30.0f)) * 34}, 16, 8, kInk, i * 30.0f);
-  for (int i = 0; i < 12; ++i) p.FillEllipse({110 + std::cos(Rad(i * 30.0f)) * 34, 168 + std::sin(Rad(i * 30.0f)) * 34}, 13, 6, C(0xffc83d), i * 30.0f);
+  for (int i = 0; i < 12; ++i)
+    p.FillEllipse({110 + std::cos(Rad(i * 30.0f)) * 34, 168 + std::sin(Rad(i * 30.0f)) * 34}, 16, 8, kInk, i * 30.0f);
+  for (int i = 0; i < 12; ++i)
+    p.FillEllipse({110 + std::cos(Rad(i * 30.0f)) * 34, 168 + std::sin(Rad(i * 30.0f)) * 34}, 13, 6, C(0xffc83d),
+                  i * 30.0f);
   Disc(p, {110, 168}, 24, C(0x8a5a30));
   p.FillCircle({104, 174}, 3, kInk);
   p.FillCircle({116, 174}, 3, kInk);
@@ -2301,8 +2359,14 @@ void F13_0(Painter& p) {  // brazier
 void F13_1(Painter& p) {  // crystal cluster
   GroundShadow(p, 110, kGround, 82);
   p.FillCircle({110, 90}, 86, Alpha(C(0xff5a6a), 0.12f));
-  const struct { float x, h, w, deg; uint32_t col; } cs[] = {
-      {70, 110, 26, 18, 0xb04a8a}, {150, 120, 26, -16, 0xc84a5a}, {110, 170, 32, 0, 0xe0506a}, {46, 70, 20, 30, 0xd86aa0}, {176, 80, 20, -30, 0xb04a8a}};
+  const struct {
+    float x, h, w, deg;
+    uint32_t col;
+  } cs[] = {{70, 110, 26, 18, 0xb04a8a},
+            {150, 120, 26, -16, 0xc84a5a},
+            {110, 170, 32, 0, 0xe0506a},
+            {46, 70, 20, 30, 0xd86aa0},
+            {176, 80, 20, -30, 0xb04a8a}};
   for (const auto& c : cs) {
     p.PushTransform(Affine::Translate({c.x, kGround + 14}) * Affine::Rotate(c.deg));
     Convex(p, {{-c.w / 2, 0}, {c.w / 2, 0}, {c.w / 2, c.h * 0.8f}, {0, c.h}, {-c.w / 2, c.h * 0.8f}}, C(c.col));
@@ -2341,7 +2405,8 @@ void F13_3(Painter& p) {  // pomegranate on a pedestal
 void F13_4(Painter& p) {  // Throne of Hades
   GroundShadow(p, 110, kGround, 100);
   const Color stone = C(0x2e2630), gold = C(0xd8a840);
-  Shape(p, {{40, 70}, {180, 70}, {180, 180}, {160, 214}, {138, 190}, {110, 214}, {82, 190}, {60, 214}, {40, 180}}, stone, 5);
+  Shape(p, {{40, 70}, {180, 70}, {180, 180}, {160, 214}, {138, 190}, {110, 214}, {82, 190}, {60, 214}, {40, 180}},
+        stone, 5);
   p.FillConvex({{62, 80}, {158, 80}, {158, 170}, {110, 196}, {62, 170}}, C(0x8a1a2a));
   p.FillPolygon(StarPts({110, 150}, 16, 7), gold);
   Block(p, {26, kGround, 168, 34}, 6, stone);
@@ -2373,11 +2438,14 @@ void F14_0(Painter& p) {  // treasure chest
 void F14_1(Painter& p) {  // branching coral
   GroundShadow(p, 110, kGround, 72);
   const Color coral = C(0xff7a8a);
-  const struct { float x0, y0, x1, y1; } br[] = {{110, 20, 110, 150}, {110, 70, 60, 130}, {60, 130, 48, 180}, {110, 90, 164, 150},
-                                                {164, 150, 176, 196}, {110, 150, 92, 200}, {60, 130, 30, 150}, {164, 150, 194, 160}};
+  const struct {
+    float x0, y0, x1, y1;
+  } br[] = {{110, 20, 110, 150},  {110, 70, 60, 130},  {60, 130, 48, 180}, {110, 90, 164, 150},
+            {164, 150, 176, 196}, {110, 150, 92, 200}, {60, 130, 30, 150}, {164, 150, 194, 160}};
   for (const auto& b : br) Seg(p, {b.x0, b.y0}, {b.x1, b.y1}, kInk, 24);
   for (const auto& b : br) Seg(p, {b.x0, b.y0}, {b.x1, b.y1}, coral, 16);
-  for (const Vec2& d : {Vec2{100, 60}, Vec2{70, 140}, Vec2{150, 120}, Vec2{120, 170}}) p.FillCircle(d, 3, Light(coral, 0.4f));
+  for (const Vec2& d : {Vec2{100, 60}, Vec2{70, 140}, Vec2{150, 120}, Vec2{120, 170}})
+    p.FillCircle(d, 3, Light(coral, 0.4f));
   Shape(p, {{40, kGround}, {180, kGround}, {160, 34}, {60, 34}}, C(0xd8c8a8), 4);
 }
 void F14_2(Painter& p) {  // giant clam with a pearl
@@ -2457,9 +2525,11 @@ void F15_1(Painter& p) {  // golden lyre
 void F15_2(Painter& p) {  // cloud seat
   GroundShadow(p, 110, kGround, 92);
   const Color cloud = C(0xf8fbff);
-  for (const Vec2& c : {Vec2{56, 76}, Vec2{110, 96}, Vec2{164, 78}, Vec2{84, 130}, Vec2{140, 126}}) p.FillCircle(c, 46, kInk);
+  for (const Vec2& c : {Vec2{56, 76}, Vec2{110, 96}, Vec2{164, 78}, Vec2{84, 130}, Vec2{140, 126}})
+    p.FillCircle(c, 46, kInk);
   p.FillRoundedRect({14, kGround + 6, 192, 70}, 35, kInk);
-  for (const Vec2& c : {Vec2{56, 76}, Vec2{110, 96}, Vec2{164, 78}, Vec2{84, 130}, Vec2{140, 126}}) p.FillCircle(c, 42, cloud);
+  for (const Vec2& c : {Vec2{56, 76}, Vec2{110, 96}, Vec2{164, 78}, Vec2{84, 130}, Vec2{140, 126}})
+    p.FillCircle(c, 42, cloud);
   p.FillRoundedRect({18, kGround + 10, 184, 62}, 31, cloud);
   p.FillRoundedRect({30, kGround + 10, 160, 16}, 8, C(0xdce8f4));
   Shine(p, {84, 150}, 16, 8, 10);
@@ -2499,7 +2569,8 @@ void Door(Painter& p, Rect r, Color wood) {
   for (const Vec2& v : Arch({r.x + r.w / 2, r.y + r.h - r.w / 2}, r.w / 2, r.w / 2, true, 14)) arch.push_back(v);
   Shape(p, arch, Dark(wood, 0.3f), 5);
   std::vector<Vec2> in{{r.x + 12, r.y}, {r.x + r.w - 12, r.y}};
-  for (const Vec2& v : Arch({r.x + r.w / 2, r.y + r.h - r.w / 2}, r.w / 2 - 12, r.w / 2 - 12, true, 14)) in.push_back(v);
+  for (const Vec2& v : Arch({r.x + r.w / 2, r.y + r.h - r.w / 2}, r.w / 2 - 12, r.w / 2 - 12, true, 14))
+    in.push_back(v);
   p.FillPolygon(in, wood);
   p.FillRect({r.x + r.w / 2 - 3, r.y, 6, r.h - 12}, Dark(wood, 0.3f));
   for (int s = 0; s < 2; ++s) {
@@ -2557,10 +2628,12 @@ void HeavenStorey(Painter& p) {  // 1080 x 500: clouds and soft light
   p.FillRectGradient({0, 0, 1080, 500}, C(0xfff8f0), C(0xd8ecff));
   for (int i = 0; i < 9; ++i) {
     const float x = 60.0f + i * 120;
-    p.FillConvex({{x, 500}, {x + 50, 500}, {x + 90 - (i - 4) * 30.0f, 90}, {x - 30 - (i - 4) * 30.0f, 90}}, Alpha(C(0xfff3c0), 0.22f));
+    p.FillConvex({{x, 500}, {x + 50, 500}, {x + 90 - (i - 4) * 30.0f, 90}, {x - 30 - (i - 4) * 30.0f, 90}},
+                 Alpha(C(0xfff3c0), 0.22f));
   }
   const Color bow[] = {C(0xff9aa8), C(0xffc98a), C(0xfff0a0), C(0xb8eaa8), C(0xa8d8ff), C(0xc8b8f8)};
-  for (int i = 0; i < 6; ++i) p.FillPolygon(ArcBand({540, 60}, 330 - i * 16.0f, 346 - i * 16.0f, 0, 180, 24), Alpha(bow[i], 0.35f));
+  for (int i = 0; i < 6; ++i)
+    p.FillPolygon(ArcBand({540, 60}, 330 - i * 16.0f, 346 - i * 16.0f, 0, 180, 24), Alpha(bow[i], 0.35f));
   p.FillCircle({540, 440}, 50, Alpha(C(0xfff3c0), 0.5f));
   p.FillCircle({540, 440}, 30, Alpha(C(0xfffbe0), 0.8f));
   Cloud(p, {200, 330}, 50, Alpha(kWhite, 0.85f));
@@ -2570,7 +2643,8 @@ void HeavenStorey(Painter& p) {  // 1080 x 500: clouds and soft light
     Twinkle(p, s, 10, Alpha(kGold, 0.8f));
   // Cloud floor.
   p.FillRect({0, 0, 1080, 60}, C(0xf4f8ff));
-  for (int i = 0; i < 12; ++i) p.FillCircle({52.0f + i * 88.7f, 60 + (i % 2) * 10.0f}, 52, i % 2 ? C(0xffffff) : C(0xf4f8ff));
+  for (int i = 0; i < 12; ++i)
+    p.FillCircle({52.0f + i * 88.7f, 60 + (i % 2) * 10.0f}, 52, i % 2 ? C(0xffffff) : C(0xf4f8ff));
   for (int i = 0; i < 12; ++i) p.FillCircle({62.0f + i * 88.7f, 82 + (i % 2) * 6.0f}, 18, Alpha(kWhite, 0.9f));
 }
 
@@ -2585,7 +2659,8 @@ void GraduationArea(Painter& p) {  // 1080 x 600: stage with banner and confetti
   // Curtains on the back wall.
   for (int s = 0; s < 2; ++s) {
     const float x = s ? 830 : 130;
-    p.FillConvex(s ? std::vector<Vec2>{{950, 120}, {950, 520}, {830, 520}, {900, 120}} : std::vector<Vec2>{{130, 120}, {180, 120}, {250, 520}, {130, 520}},
+    p.FillConvex(s ? std::vector<Vec2>{{950, 120}, {950, 520}, {830, 520}, {900, 120}}
+                   : std::vector<Vec2>{{130, 120}, {180, 120}, {250, 520}, {130, 520}},
                  C(0xc0384a));
     p.FillRect({x + (s ? 60.0f : 30.0f), 130, 10, 380}, Alpha(C(0xe05a6a), 0.7f));
   }
@@ -2601,8 +2676,10 @@ void GraduationArea(Painter& p) {  // 1080 x 600: stage with banner and confetti
   const Color conf[] = {C(0xff6b81), C(0xffd24a), C(0x5ab4f0), C(0x7cc95a), C(0xb58cf0), C(0xff9f43)};
   for (int i = 0; i < 36; ++i) {
     const float x = 160 + std::fmod(i * 211.0f, 760.0f), y = 140 + std::fmod(i * 137.0f, 330.0f);
-    if (i % 3 == 0) p.FillCircle({x, y}, 5, conf[i % 6]);
-    else Turned(p, {x, y}, 14, 7, i * 47.0f, conf[i % 6]);
+    if (i % 3 == 0)
+      p.FillCircle({x, y}, 5, conf[i % 6]);
+    else
+      Turned(p, {x, y}, 14, 7, i * 47.0f, conf[i % 6]);
   }
   // Stage.
   p.FillConvex({{0, 0}, {1080, 0}, {1080, 60}, {0, 60}}, C(0xa8663a));
@@ -2645,7 +2722,8 @@ void ShopStorey(Painter& p) {  // 1080 x 520: cosy snack shop
           Box(p, {x + 15, y + 70, 16, 12}, 3, kWhite, 3);
         } else {
           Disc(p, {x + 23, y + 40}, 26, C(0xe2b07a), 3);
-          for (int d = 0; d < 4; ++d) p.FillCircle({x + 13.0f + (d % 2) * 18, y + 32.0f + (d / 2) * 16}, 4, C(0x6a3a20));
+          for (int d = 0; d < 4; ++d)
+            p.FillCircle({x + 13.0f + (d % 2) * 18, y + 32.0f + (d / 2) * 16}, 4, C(0x6a3a20));
         }
       }
     }
@@ -2701,7 +2779,9 @@ void BuildingSite(Painter& p) {  // 1080 x 520: an empty plot waiting for a clas
   Box(p, {528, 96, 24, 200}, 5, kWoodDark);
   Block(p, {400, 250, 280, 160}, 14, C(0xfff3d6));
   p.FillRect({418, 380, 244, 16}, C(0xffd24a));
-  for (int i = 0; i < 9; ++i) p.FillConvex({{420.0f + i * 28, 380}, {436.0f + i * 28, 380}, {448.0f + i * 28, 396}, {432.0f + i * 28, 396}}, kInk);
+  for (int i = 0; i < 9; ++i)
+    p.FillConvex({{420.0f + i * 28, 380}, {436.0f + i * 28, 380}, {448.0f + i * 28, 396}, {432.0f + i * 28, 396}},
+                 kInk);
   p.FillRect({418, 380, 244, 2}, kGold);
   OutlinedPlus(p, {540, 318}, 70, 24, kGreen);
   // Cone and bricks.
@@ -2735,7 +2815,8 @@ void Scaffolding(Painter& p) {  // 1080 x 520 overlay
   p.FillConvex(ArcBand({700, 232}, 15, 21, 180, 400, 12), C(0x7a8490));
   // Hazard barrier.
   Box(p, {80, 70, 920, 40}, 6, C(0xffd24a));
-  for (float x = 96; x + 40 < 990; x += 48) p.FillConvex({{x, 74}, {x + 22, 74}, {x + 40, 106}, {x + 18, 106}}, C(0x3a3440));
+  for (float x = 96; x + 40 < 990; x += 48)
+    p.FillConvex({{x, 74}, {x + 22, 74}, {x + 40, 106}, {x + 18, 106}}, C(0x3a3440));
   for (float x : {110.0f, 950.0f}) Box(p, {x, 0, 20, 72}, 4, C(0xe8534a), 3);
 }
 
@@ -2768,11 +2849,11 @@ using Drawing = void (*)(Painter&);
 constexpr Drawing kRooms[16] = {Room0, Room1, Room2,  Room3,  Room4,  Room5,  Room6,  Room7,
                                 Room8, Room9, Room10, Room11, Room12, Room13, Room14, Room15};
 constexpr Drawing kFurniture[16][5] = {
-    {F0_0, F0_1, F0_2, F0_3, F0_4},           {F1_0, F1_1, F1_2, F1_3, F1_4},      {F2_0, F2_1, F2_2, F2_3, F2_4},
-    {F3_0, F3_1, F3_2, F3_3, F3_4},           {F4_0, F4_1, F4_2, F4_3, F4_4},      {F5_0, F5_1, F5_2, F5_3, F5_4},
-    {F6_0, F6_1, F6_2, F6_3, F6_4},           {F7_0, F7_1, F7_2, F7_3, F7_4},      {F8_0, F8_1, F8_2, F8_3, F8_4},
-    {F9_0, F9_1, F9_2, F9_3, F9_4},           {F10_0, F10_1, F10_2, F10_3, F10_4}, {F11_0, F11_1, F11_2, F11_3, F11_4},
-    {F12_0, F12_1, F12_2, F12_3, F12_4},      {F13_0, F13_1, F13_2, F13_3, F13_4}, {F14_0, F14_1, F14_2, F14_3, F14_4},
+    {F0_0, F0_1, F0_2, F0_3, F0_4},      {F1_0, F1_1, F1_2, F1_3, F1_4},      {F2_0, F2_1, F2_2, F2_3, F2_4},
+    {F3_0, F3_1, F3_2, F3_3, F3_4},      {F4_0, F4_1, F4_2, F4_3, F4_4},      {F5_0, F5_1, F5_2, F5_3, F5_4},
+    {F6_0, F6_1, F6_2, F6_3, F6_4},      {F7_0, F7_1, F7_2, F7_3, F7_4},      {F8_0, F8_1, F8_2, F8_3, F8_4},
+    {F9_0, F9_1, F9_2, F9_3, F9_4},      {F10_0, F10_1, F10_2, F10_3, F10_4}, {F11_0, F11_1, F11_2, F11_3, F11_4},
+    {F12_0, F12_1, F12_2, F12_3, F12_4}, {F13_0, F13_1, F13_2, F13_3, F13_4}, {F14_0, F14_1, F14_2, F14_3, F14_4},
     {F15_0, F15_1, F15_2, F15_3, F15_4}};
 
 struct Named {
@@ -2825,8 +2906,11 @@ struct Pill3 {
   const char* name;
   uint32_t main, low;
 };
-constexpr Pill3 kButtons[] = {{"button_green", 0x7cc95a, 0x4e9a3a}, {"button_yellow", 0xffd54a, 0xe0a020}, {"button_blue", 0x5ab4f0, 0x2f82c4},
-                              {"button_red", 0xf0675a, 0xc23e36},   {"button_grey", 0xc8c2b8, 0x948c80}};
+constexpr Pill3 kButtons[] = {{"button_green", 0x7cc95a, 0x4e9a3a},
+                              {"button_yellow", 0xffd54a, 0xe0a020},
+                              {"button_blue", 0x5ab4f0, 0x2f82c4},
+                              {"button_red", 0xf0675a, 0xc23e36},
+                              {"button_grey", 0xc8c2b8, 0x948c80}};
 
 void Add(std::vector<std::string>& names, std::string name, SpriteDraw draw) {
   Sprites::Register(name, std::move(draw));

@@ -1,11 +1,10 @@
-#include "platform/audio/AudioDevice.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/Synth.h"
 
 namespace {
@@ -25,8 +24,9 @@ TEST_F(AudioDeviceTest, UnknownNamesLogOnceAndPlayNothing) {
   dev.PlayEffect("boing");
   dev.PlayEffect("Button");
   dev.PlayMusic("jazz", true);
-  EXPECT_EQ(log.Lines(), (Names{"Unknown sound effect \"boing\"; playing nothing", "Unknown sound effect \"Button\"; playing nothing",
-                                "Unknown tune \"jazz\"; playing nothing"}));
+  EXPECT_EQ(log.Lines(),
+            (Names{"Unknown sound effect \"boing\"; playing nothing",
+                   "Unknown sound effect \"Button\"; playing nothing", "Unknown tune \"jazz\"; playing nothing"}));
   EXPECT_TRUE(dev.effectsPlayed().empty());
   EXPECT_TRUE(dev.tunesStarted().empty());
 

@@ -1,10 +1,10 @@
-#include "platform/audio/Synth.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+#include "platform/audio/Synth.h"
 
 namespace {
 constexpr double kFull = 32767.0;
@@ -49,7 +49,8 @@ TEST(AudioSynth, EveryEffectKindIsShortAudibleAndClean) {
   }
   // A mix-up in the kind table would hand two kinds the same sound.
   for (size_t i = 0; i < all.size(); ++i)
-    for (size_t j = i + 1; j < all.size(); ++j) EXPECT_NE(all[i].samples, all[j].samples) << Synth::kEffectKinds[i] << " = " << Synth::kEffectKinds[j];
+    for (size_t j = i + 1; j < all.size(); ++j)
+      EXPECT_NE(all[i].samples, all[j].samples) << Synth::kEffectKinds[i] << " = " << Synth::kEffectKinds[j];
 }
 
 TEST(AudioSynth, KindNumbersNamesAndUnknowns) {

@@ -1,17 +1,20 @@
-#include "platform/physics/TriggerContacts.h"
-
 #include <gtest/gtest.h>
 
 #include "TestScene.h"
 #include "platform/GameObject.h"
+#include "platform/physics/TriggerContacts.h"
 
 namespace {
 std::vector<std::string> g_log;
 
 class Reporter : public Component {
  public:
-  void OnTriggerEnter2D(Collider2D* other) override { g_log.push_back(gameObject->name + " enter " + other->gameObject->name + "#" + other->tag()); }
-  void OnTriggerExit2D(Collider2D* other) override { g_log.push_back(gameObject->name + " exit " + other->gameObject->name); }
+  void OnTriggerEnter2D(Collider2D* other) override {
+    g_log.push_back(gameObject->name + " enter " + other->gameObject->name + "#" + other->tag());
+  }
+  void OnTriggerExit2D(Collider2D* other) override {
+    g_log.push_back(gameObject->name + " exit " + other->gameObject->name);
+  }
 };
 
 class Deactivator : public Component {

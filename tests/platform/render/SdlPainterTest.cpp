@@ -1,5 +1,3 @@
-#include "platform/render/SdlPainter.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -12,15 +10,20 @@
 
 #include "platform/Locale.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/SdlPainter.h"
 
 namespace {
 struct Rgba {
   int r, g, b, a;
 };
-Rgba Unpack(uint32_t p) { return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff), static_cast<int>(p >> 24)}; }
+Rgba Unpack(uint32_t p) {
+  return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff),
+          static_cast<int>(p >> 24)};
+}
 bool Near(uint32_t p, Color c, int tolerance = 6) {
   const Rgba u = Unpack(p);
-  return std::abs(u.r - static_cast<int>(c.r * 255 + 0.5f)) <= tolerance && std::abs(u.g - static_cast<int>(c.g * 255 + 0.5f)) <= tolerance &&
+  return std::abs(u.r - static_cast<int>(c.r * 255 + 0.5f)) <= tolerance &&
+         std::abs(u.g - static_cast<int>(c.g * 255 + 0.5f)) <= tolerance &&
          std::abs(u.b - static_cast<int>(c.b * 255 + 0.5f)) <= tolerance;
 }
 
@@ -95,14 +98,17 @@ TEST_F(SdlPainterTest, CanvasIsLetterboxedIntoAnyOutputSize) {
     int w, h;
     float scale;
     int left, top;
-  } cases[] = {{540, 960, 0.5f, 0, 0}, {600, 960, 0.5f, 30, 0}, {1080, 1000, 1000.0f / 1920, 259, 0}, {540, 1200, 0.5f, 0, 120}};
+  } cases[] = {
+      {540, 960, 0.5f, 0, 0}, {600, 960, 0.5f, 30, 0}, {1080, 1000, 1000.0f / 1920, 259, 0}, {540, 1200, 0.5f, 0, 120}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     OffscreenTarget t(c.w, c.h);
-    t.Render([](Painter& p) {
-      p.FillRect({-500, -500, 3000, 3000}, kRed);  // larger than the canvas: clipped to it
-      p.FillRect({0, 0, 10, 10}, kBlue);           // bottom-left corner
-    }, Color::Rgb(0x102030));
+    t.Render(
+        [](Painter& p) {
+          p.FillRect({-500, -500, 3000, 3000}, kRed);  // larger than the canvas: clipped to it
+          p.FillRect({0, 0, 10, 10}, kBlue);           // bottom-left corner
+        },
+        Color::Rgb(0x102030));
     const CanvasViewport v = t.painter()->viewport();
     EXPECT_FLOAT_EQ(v.scale, c.scale);
     EXPECT_EQ(static_cast<int>(v.offsetX), c.left);
@@ -152,8 +158,10 @@ TEST_F(SdlPainterTest, DrawCachedMatchesDirectDrawingUnderTransforms) {
       p.FillRect({0, 0, 1080, 1920}, kPaper);
       p.PushTransform(c.t);
       p.PushTint(c.tint);
-      if (viaCache) p.DrawCached(42, {-90, -90, 180, 200}, Sprite);
-      else Sprite(p);
+      if (viaCache)
+        p.DrawCached(42, {-90, -90, 180, 200}, Sprite);
+      else
+        Sprite(p);
       p.PopTint();
       p.PopTransform();
     };
@@ -231,7 +239,7 @@ TEST_F(SdlPainterTest, ClipsNestAndUnwind) {
     p.PopClip();
     p.FillRect({100, 100, 100, 100}, kBlue);  // back to the outer clip
     p.PopClip();
-    p.PopClip();                             // one too many: ignored
+    p.PopClip();                               // one too many: ignored
     p.FillRect({900, 1700, 100, 100}, kBlue);  // unclipped again
     p.PushClip({0, 0, 0, 0});                  // empty: draws nothing
     p.FillRect({0, 0, 1080, 1920}, kRed);

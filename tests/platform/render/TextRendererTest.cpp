@@ -1,5 +1,3 @@
-#include "platform/render/TextRenderer.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SdlPainter.h"
+#include "platform/render/TextRenderer.h"
 
 namespace {
 using Face = TextRenderer::Face;
@@ -64,17 +63,18 @@ TEST_F(TextRendererTest, FaceIsChosenByLanguageWithPerGlyphFallback) {
     bool bold;
     Face face;
   } cases[] = {
-      {Language::Japanese, U'学', false, Face::IPAex},   {Language::Japanese, U'あ', false, Face::IPAex},
-      {Language::Japanese, U'한', false, Face::Nanum},   {Language::Japanese, U'한', true, Face::NanumBold},
-      {Language::Korean, U'한', false, Face::Nanum},     {Language::Korean, U'学', false, Face::IPAex},
-      {Language::English, U'A', false, Face::Nanum},     {Language::English, U'A', true, Face::NanumBold},
+      {Language::Japanese, U'学', false, Face::IPAex}, {Language::Japanese, U'あ', false, Face::IPAex},
+      {Language::Japanese, U'한', false, Face::Nanum}, {Language::Japanese, U'한', true, Face::NanumBold},
+      {Language::Korean, U'한', false, Face::Nanum},   {Language::Korean, U'学', false, Face::IPAex},
+      {Language::English, U'A', false, Face::Nanum},   {Language::English, U'A', true, Face::NanumBold},
       {Language::English, U'✓', false, Face::IPAex},
   };
   for (const Case& c : cases) {
     Locale::Set(c.lang);
     TextStyle s;
     s.bold = c.bold;
-    EXPECT_EQ(text().FaceFor(c.cp, s), c.face) << Locale::Code(c.lang) << " U+" << std::hex << static_cast<uint32_t>(c.cp);
+    EXPECT_EQ(text().FaceFor(c.cp, s), c.face)
+        << Locale::Code(c.lang) << " U+" << std::hex << static_cast<uint32_t>(c.cp);
   }
 }
 
@@ -134,7 +134,9 @@ TEST_F(TextRendererTest, AlignsInsideTheBoxWithYUp) {
   struct Case {
     TextAlign h;
     TextVAlign v;
-  } cases[] = {{TextAlign::Left, TextVAlign::Top}, {TextAlign::Center, TextVAlign::Middle}, {TextAlign::Right, TextVAlign::Bottom}};
+  } cases[] = {{TextAlign::Left, TextVAlign::Top},
+               {TextAlign::Center, TextVAlign::Middle},
+               {TextAlign::Right, TextVAlign::Bottom}};
   for (const Case& c : cases) {
     TextStyle s;
     s.size = 50;

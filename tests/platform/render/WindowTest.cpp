@@ -1,10 +1,9 @@
-#include "platform/render/Window.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/Input.h"
 #include "platform/Time.h"
+#include "platform/render/Window.h"
 
 namespace {
 // Runs under SDL's dummy video driver: a real window object, no display.

@@ -1,5 +1,4 @@
-#include "platform/services/Application.h"
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,10 +9,9 @@
 #include <sstream>
 #include <thread>
 
-#include <gtest/gtest.h>
-
 #include "platform/Log.h"
 #include "platform/MemoryPrefsStore.h"
+#include "platform/services/Application.h"
 #include "platform/services/LocalNotifications.h"
 
 namespace fs = std::filesystem;
@@ -43,7 +41,8 @@ TEST(ServicesApplication, QuitOnlyRaisesAFlagTheLoopReads) {
 
 TEST(ServicesApplication, OpenURLLetsOnlyWebUrlsThrough) {
   FakeAppInstalled app;
-  for (const char* url : {"file:///etc/passwd", "-oProxyCommand=x", "mailto:a@b.c", "http://a b/", "javascript:x", ""}) {
+  for (const char* url :
+       {"file:///etc/passwd", "-oProxyCommand=x", "mailto:a@b.c", "http://a b/", "javascript:x", ""}) {
     LogCapture log;
     EXPECT_FALSE(Application::OpenURL(url)) << url;
     EXPECT_EQ(log.Lines().size(), 1u) << url;
@@ -62,8 +61,8 @@ class ServicesSpawn : public ::testing::Test {
     dir_ = tmpl;
     out_ = dir_ / "args.txt";
     program_ = dir_ / "stand-in";
-    std::ofstream(program_) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << out_.string() << ".part'\nmv '"
-                            << out_.string() << ".part' '" << out_.string() << "'\n";
+    std::ofstream(program_) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << out_.string()
+                            << ".part'\nmv '" << out_.string() << ".part' '" << out_.string() << "'\n";
     chmod(program_.c_str(), 0755);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -71,7 +70,8 @@ class ServicesSpawn : public ::testing::Test {
   // The arguments the stand-in got, waiting (bounded) for it to run.
   std::vector<std::string> Arguments() {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!fs::exists(out_) && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!fs::exists(out_) && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::ifstream in(out_);
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);) lines.push_back(l);
@@ -101,7 +101,8 @@ TEST_F(ServicesSpawn, NotificationsReachNotifySendAsArguments) {
   notes.ScheduleDailyRepeating("m", "-아침입니닭! $(boom)", "[하트 500개]", int64_t{0});
   notes.Poll(clock.Now());
   Clock::SetCurrent(nullptr);
-  EXPECT_EQ(Arguments(), (std::vector<std::string>{"--app-name=Quillhaven", "--", "-아침입니닭! $(boom)", "[하트 500개]"}));
+  EXPECT_EQ(Arguments(),
+            (std::vector<std::string>{"--app-name=Quillhaven", "--", "-아침입니닭! $(boom)", "[하트 500개]"}));
 }
 
 TEST_F(ServicesSpawn, AMissingProgramIsReportedOnceAndNothingStops) {

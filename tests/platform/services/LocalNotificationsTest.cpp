@@ -1,9 +1,8 @@
-#include "platform/services/LocalNotifications.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"
 #include "platform/MemoryPrefsStore.h"
+#include "platform/services/LocalNotifications.h"
 
 namespace {
 // A desktop schedule on an in-memory store, a fake clock, and a presenter
@@ -67,8 +66,10 @@ TEST_F(ServicesNotificationsDesktop, DueOnesShowOnceAndMoveToTheSameTimeNextDay)
 TEST_F(ServicesNotificationsDesktop, AStoredScheduleFiresAfterARestartAndMalformedLinesAreSkipped) {
   const std::string good = DesktopLocalNotifications::Serialize({{"evening", "E", "b", {2026, 3, 10, 18, 0, 0}}});
   store.SetString(DesktopLocalNotifications::kStoreKey,
-                  "garbage\n" "id\t2026-02-30 08:00:00\tbad date\tb\n" "id\t2026-03-10 08:00:00\tbad \\q escape\tb\n" + good +
-                      "x\t2026-03-10 08:00:00\ttoo\tmany\tfields\n");
+                  "garbage\n"
+                  "id\t2026-02-30 08:00:00\tbad date\tb\n"
+                  "id\t2026-03-10 08:00:00\tbad \\q escape\tb\n" +
+                      good + "x\t2026-03-10 08:00:00\ttoo\tmany\tfields\n");
   LogCapture log;
   notes = Fresh();
   PollAt({2026, 3, 10, 18, 0, 1});

@@ -1,11 +1,10 @@
-#include "platform/services/Vibration.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 
-#include <gtest/gtest.h>
-
 #include "TestScene.h"
 #include "platform/render/Graphic.h"
+#include "platform/services/Vibration.h"
 
 namespace {
 struct CameraScene {

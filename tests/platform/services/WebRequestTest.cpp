@@ -1,20 +1,18 @@
-#include "platform/services/WebRequest.h"
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
-#include <gtest/gtest.h>
-
 #include "platform/Log.h"
+#include "platform/services/WebRequest.h"
 
 namespace {
 using SteadyClock = std::chrono::steady_clock;
@@ -48,7 +46,9 @@ class TinyHttpServer {
     for (int fd : held_) close(fd);
     close(listen_);
   }
-  std::string url(std::string_view path) const { return "http://127.0.0.1:" + std::to_string(port_) + std::string(path); }
+  std::string url(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+  }
   int connections() const { return connections_; }
   std::vector<std::string> requestLines() {
     std::lock_guard lock(mu_);
@@ -88,9 +88,12 @@ class TinyHttpServer {
       held_.push_back(fd);  // closed when the server stops
       return;
     } else if (line.find(" /moved ") != std::string::npos) {
-      reply = "HTTP/1.1 302 Found\r\nDate: Mon, 01 Jan 2001 00:00:00 GMT\r\nLocation: /\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+      reply =
+          "HTTP/1.1 302 Found\r\nDate: Mon, 01 Jan 2001 00:00:00 GMT\r\nLocation: /\r\nContent-Length: "
+          "0\r\nConnection: close\r\n\r\n";
     } else if (line.find(" / ") != std::string::npos) {
-      reply = std::string("HTTP/1.1 200 OK\r\nDate: ") + kDate + "\r\nX-Mixed-Case:  yes \r\nContent-Length: 5\r\nConnection: close\r\n\r\n";
+      reply = std::string("HTTP/1.1 200 OK\r\nDate: ") + kDate +
+              "\r\nX-Mixed-Case:  yes \r\nContent-Length: 5\r\nConnection: close\r\n\r\n";
       if (!head) reply += "hello";
     } else {
       reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
@@ -192,7 +195,8 @@ TEST(ServicesWebRequest, DroppingARequestInFlightDoesNotWaitForIt) {
   TinyHttpServer server;
   auto r = WebRequest::Create(HttpMethod::Head, server.url("/silent"), 60);
   const auto until = SteadyClock::now() + std::chrono::seconds(5);
-  while (server.connections() == 0 && SteadyClock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  while (server.connections() == 0 && SteadyClock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   ASSERT_EQ(server.connections(), 1);
   EXPECT_FALSE(r->done());
   const auto before = SteadyClock::now();
@@ -204,8 +208,9 @@ TEST(ServicesWebRequest, DroppingARequestInFlightDoesNotWaitForIt) {
 TEST(ServicesWebRequest, OnlyHttpAndHttpsUrlsLeaveTheProcess) {
   FakeInstalled installed;
   FakeWebRequestFactory& fake = installed.fake;
-  const char* refused[] = {"ftp://127.0.0.1/", "file:///etc/passwd", "javascript:alert(1)", "", "http://", "https:///path",
-                           "http://exa mple.com/", "http://host/\nX: y", "httpx://host/", "//host/"};
+  const char* refused[] = {
+      "ftp://127.0.0.1/",     "file:///etc/passwd", "javascript:alert(1)", "",       "http://", "https:///path",
+      "http://exa mple.com/", "http://host/\nX: y", "httpx://host/",       "//host/"};
   for (const char* url : refused) {
     SCOPED_TRACE(url);
     LogCapture log;

@@ -1,5 +1,3 @@
-#include "platform/skeleton/SkeletonAnimation.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "TestScene.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 
 namespace {
 // Hashes everything drawn, so two drawings can be compared.

@@ -1,5 +1,3 @@
-#include "platform/skeleton/SkeletonData.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "platform/skeleton/ChickArt.h"
+#include "platform/skeleton/SkeletonData.h"
 
 namespace {
 using namespace SkeletonNames;
@@ -45,10 +44,17 @@ TEST(SkeletonNamesTest, KindLooksFollowTheTableWithItsEdges) {
     std::string_view set, skin;
   };
   const Case cases[] = {
-      {2, 0, kBasic, "chicken"},    {1, 3, kBasic, "seonbi"},      {13, 3, kCerberus, kDefaultSkin},
-      {14, 0, kSunfish, kDefaultSkin}, {14, 1, kCrab, kDefaultSkin}, {14, 4, kBasic, "poseidon"},
-      {15, 4, kZeus, kDefaultSkin}, {0, 7, kBasic, "teacher"},     {9, -1, kBasic, "otter"},
-      {16, 0, kBasic, ""},          {-1, 2, kBasic, ""},
+      {2, 0, kBasic, "chicken"},
+      {1, 3, kBasic, "seonbi"},
+      {13, 3, kCerberus, kDefaultSkin},
+      {14, 0, kSunfish, kDefaultSkin},
+      {14, 1, kCrab, kDefaultSkin},
+      {14, 4, kBasic, "poseidon"},
+      {15, 4, kZeus, kDefaultSkin},
+      {0, 7, kBasic, "teacher"},
+      {9, -1, kBasic, "otter"},
+      {16, 0, kBasic, ""},
+      {-1, 2, kBasic, ""},
   };
   for (const Case& c : cases) {
     const KindLook k = KindLookOf(c.type, c.grade);

@@ -1,10 +1,9 @@
-#include "platform/ui/PointerInput.h"
-
 #include <gtest/gtest.h>
 
 #include "TestScene.h"
 #include "platform/Input.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/PointerInput.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
