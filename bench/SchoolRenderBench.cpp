@@ -89,9 +89,5 @@ void BM_RenderSchoolFrame(benchmark::State& state) {
   PrefsStore::SetCurrent(nullptr);
   Log::SetQuiet(false);
 }
-BENCHMARK(BM_RenderSchoolFrame)
-    ->ArgName("width")
-    ->Arg(1080)
-    ->Arg(540)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderSchoolFrame)->ArgName("width")->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond);
 }  // namespace

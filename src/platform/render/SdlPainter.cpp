@@ -711,6 +711,7 @@ bool SdlPainter::DirectRect(const Vertex* v, int n, const int* idx, int ni) {
   for (int i = 0; i < 4; ++i) {
     p[i] = map_.Map(v[i].pos);
     if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return false;
+    p[i] = {std::clamp(p[i].x, -kFar, kFar), std::clamp(p[i].y, -kFar, kFar)};
   }
   // Consecutive corners share x or y alternately.
   const bool xFirst = p[0].x == p[1].x;
@@ -745,10 +746,8 @@ bool SdlPainter::DirectRect(const Vertex* v, int n, const int* idx, int ni) {
     const Color c{Lerp(top.r, bottom.r, t), Lerp(top.g, bottom.g, t), Lerp(top.b, bottom.b, t),
                   Lerp(top.a, bottom.a, t)};
     const uint32_t a = Byte(c.a);
-    return Scale4((a << 24) | (static_cast<uint32_t>(Byte(c.r)) << 16) | (static_cast<uint32_t>(Byte(c.g)) << 8) |
-                      Byte(c.b),
-                  a) |
-           (a << 24);
+    const uint32_t rgb = (static_cast<uint32_t>(Byte(c.r)) << 16) | (static_cast<uint32_t>(Byte(c.g)) << 8) | Byte(c.b);
+    return Scale4(rgb, a) | (a << 24);
   };
   // Pixels whose centre is inside; the fringe fades over kFringe pixels beyond each edge.
   auto first = [](float e) { return static_cast<int>(std::ceil(e - 0.5f)); };
@@ -772,16 +771,17 @@ bool SdlPainter::DirectRect(const Vertex* v, int n, const int* idx, int ni) {
   }
   if (antialias_) {
     const int reach = static_cast<int>(std::ceil(kFringe)) + 1;
-    for (int y = iy0; y < iy1; ++y) {
+    const int x0 = std::max(ix0, cl), x1 = std::min(ix1, cr), y0 = std::max(iy0, ct), y1 = std::min(iy1, cb);
+    for (int y = y0; y < y1; ++y) {
       const uint32_t colour = colourAt(static_cast<float>(y) + 0.5f);
       for (int x = ix0 - reach; x < ix0; ++x) blend(x, y, colour, 1 - (fx0 - (x + 0.5f)) / kFringe);
       for (int x = ix1; x < ix1 + reach; ++x) blend(x, y, colour, 1 - ((x + 0.5f) - fx1) / kFringe);
     }
     const uint32_t above = colourAt(fy0), below = colourAt(fy1);
     for (int y = iy0 - reach; y < iy0; ++y)
-      for (int x = ix0; x < ix1; ++x) blend(x, y, above, 1 - (fy0 - (y + 0.5f)) / kFringe);
+      for (int x = x0; x < x1; ++x) blend(x, y, above, 1 - (fy0 - (y + 0.5f)) / kFringe);
     for (int y = iy1; y < iy1 + reach; ++y)
-      for (int x = ix0; x < ix1; ++x) blend(x, y, below, 1 - ((y + 0.5f) - fy1) / kFringe);
+      for (int x = x0; x < x1; ++x) blend(x, y, below, 1 - ((y + 0.5f) - fy1) / kFringe);
   }
   ++stats_.directDraws;
   return true;

@@ -119,7 +119,7 @@ class SdlPainter final : public Painter {
   void ApplyClip();
   void AddFringe(size_t base, int vertexCount, const int* indices, int indexCount);
   CacheEntry* Record(uint64_t key, Rect bounds, float scale, bool mirror, int w, int h,
-                           const std::function<void(Painter&)>& draw);
+                     const std::function<void(Painter&)>& draw);
   void Evict();
 
   SDL_Renderer* renderer_;

@@ -567,7 +567,8 @@ struct TextRenderer::Impl {
     if (!s) return nullptr;
     for (int y = 0; y < h; ++y) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-      for (int x = 0; x < w; ++x) row[x] = (static_cast<Uint32>(mask[static_cast<size_t>(y) * w + x]) << 24) | 0xFFFFFFu;
+      for (int x = 0; x < w; ++x)
+        row[x] = (static_cast<Uint32>(mask[static_cast<size_t>(y) * w + x]) << 24) | 0xFFFFFFu;
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
