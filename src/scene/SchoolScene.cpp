@@ -5,6 +5,8 @@
 #include "achievements/AchievementPanelBuilder.h"
 #include "alumni/AlumniHallBuilder.h"
 #include "alumni/AlumniManager.h"
+#include "art/ArtKit.h"
+#include "art/school/SchoolArt.h"
 #include "building/ClassManager.h"
 #include "building/ClassPanels.h"
 #include "building/Floor.h"
@@ -27,8 +29,6 @@
 #include "scene/SceneKit.h"
 #include "scene/SchoolParts.h"
 #include "scene/StartupScene.h"
-#include "scene/art/InkShapes.h"
-#include "scene/art/SchoolArt.h"
 #include "skins/SkinManager.h"
 #include "skins/SkinPanelBuilder.h"
 #include "ui/InfoPopupManager.h"
@@ -233,10 +233,10 @@ void RegisterPopupArt() {
     return [=](Painter& p, Rect r) {
       const float s = std::min(r.w, r.h);
       const Vec2 c = r.center();
-      ink::Shape(
+      art::Shape(
           p, {{c.x - s * 0.12f, c.y - s * 0.28f}, {c.x + s * 0.05f, c.y - s * 0.28f}, {c.x - s * 0.2f, c.y - s * 0.5f}},
           fill, 3);
-      ink::Disc(p, {c.x, c.y + s * 0.05f}, s * 0.42f, fill, 4);
+      art::Disc(p, {c.x, c.y + s * 0.05f}, s * 0.42f, fill, 4);
       TextStyle t;
       t.size = s * 0.5f;
       t.bold = true;
