@@ -41,6 +41,8 @@ using UI = TotalTextManager::UITexts;
 namespace {
 constexpr float kStoreyH = 520;
 constexpr float kGroundH = 600;
+// Chicks react only to the zones, never to each other.
+constexpr int kChickLayer = 1;
 constexpr int kMaxFloors = 15;
 
 struct Built {
@@ -204,7 +206,9 @@ void BuildBuilding(Scene& scene, Built& b) {
 // A pooled chick: tagged "Chicken", a trigger box, the figure, grade glows and its popup place.
 void ChickPrefab(GameObject* o) {
   o->tag = "Chicken";
-  o->AddComponent<BoxCollider2D>()->size = {70, 120};
+  auto* box = o->AddComponent<BoxCollider2D>();
+  box->size = {70, 120};
+  box->layer = kChickLayer;
   auto* cc = o->AddComponent<ChickController>();
   GameObject* fig = Node(o, "Figure", {0, 0});
   cc->SG = fig->AddComponent<SkeletonAnimation>();
@@ -557,6 +561,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
 }  // namespace
 
 void BuildSchoolScene(Scene& scene, const GameConfig& config) {
+  TriggerContacts::SetLayersMeet(kChickLayer, kChickLayer, false);
   RegisterSchoolArt();
   RegisterPopupArt();
   BuildStartupObjects(scene, config);
