@@ -32,6 +32,6 @@ TEST(ClassPanels, TheSpecialFurniturePanelCoversTheLevelUpButtonsItLiesOver) {
   ASSERT_TRUE(s.Find("ClassLVPanel/Panel/SpecialPanel")->activeInHierarchy());
   Graphic* hit = HitAtCentreOf(s, "ClassLVPanel/Panel/SpecialButton");
   ASSERT_NE(hit, nullptr);
-  EXPECT_NE(hit->gameObject->GetComponentInParent<SpecialFurnitureSetting>(), nullptr) << hit->gameObject->name;
+  EXPECT_NE(hit->gameObject->GetComponentInParent<SpecialFurnitureSetting>(), nullptr) << hit->gameObject->name.str();
 }
 }  // namespace
