@@ -38,7 +38,6 @@ class AchievementManagerV : public Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
   void AchievementAdd(GameObject* obj, EventParam param);
@@ -72,5 +71,4 @@ class AchievementManagerV : public Component {
   void ParseRewards();
   void LoadGraduates();
   void AddByKey(const std::string& key, float amount);
-  bool subscribed_ = false;
 };
