@@ -164,8 +164,8 @@ TEST(ObjectPooler, AChickLeavesThePoolWithItsWalkingStateReset) {
   cc->Face(true);
   cc->nowNeartheStartPoint = true;
   cc->tempmultiple = 4;
-  EventManager::TriggerEvent("Graduation");
-  EventManager::TriggerEvent("ReadyToNextRound");
+  EventManager::TriggerEvent(Events::Graduation);
+  EventManager::TriggerEvent(Events::ReadyToNextRound);
   ASSERT_FALSE(o->activeSelf());
   s.t.Step(60);         // long after the boost would have ended
   cc->stopMove = true;  // as a chick paused by a break, put back some other way
