@@ -156,6 +156,21 @@ TEST_F(Achievements, FiltersSpoilersAndCollectedRewards) {
   }
 }
 
+TEST_F(Achievements, TheFilterOptionsTakeTheirTapsOverTheListBelow) {
+  const std::vector<int> reached{0, 3, 6, 9, 12};  // their rewards wait at the top of the list
+  for (int n : reached) m().Unlock(n);
+  list().ShowAchievementPanel();
+  t.Step();
+  TapThrough(t, "AchievementPanel/Panel/Filter");
+  ASSERT_NE(t.scene().Find("Panels/AchievementPanel/Panel/Filter/Options/Option2"), nullptr);
+  TapThrough(t, "Filter/Options/Option2");
+  t.Step(300);
+  EXPECT_EQ(list().Filter->value, 2);
+  for (int n : reached) EXPECT_FALSE(InitScript::THIS->achievementReward[n]) << n;
+  ASSERT_FALSE(Listed().empty());
+  for (UIAchievement* e : list().Entries()) EXPECT_FALSE(e->nowAchieved) << e->thisIndex;
+}
+
 TEST_F(Achievements, CollectingAnAlreadyPaidRewardPaysNothingButClears) {
   m().Unlock(45);
   InitScript::THIS->achievementReward[45] = true;  // e.g. restored from another device
