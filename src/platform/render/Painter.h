@@ -114,7 +114,9 @@ class Painter {
   int SegmentsFor(float radius) const;  // enough segments for a smooth curve at the current scale
 
  private:
-  std::vector<Affine> transforms_ = std::vector<Affine>(1);  // the identity
+  // Sized, not brace-initialised: g++ 12 misreads the initializer-list copy
+  // in every derived constructor as a read of uninitialised memory.
+  std::vector<Affine> transforms_ = std::vector<Affine>(1);
   std::vector<Color> tints_ = std::vector<Color>(1, Color::White());
   std::vector<Vertex> vbuf_;
   std::vector<int> ibuf_;
