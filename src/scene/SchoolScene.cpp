@@ -494,6 +494,10 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   Pic(Node(lvup->lvupButton->gameObject, "HeartIcon", {-140, 0}), "icon_heart", {60, 60});
   lvup->cost = Label(Node(lvup->lvupButton->gameObject, "Cost", {30, 2}), "", {300, 80}, 42, ink);
   GameObject* specialPanel = Node(lvp, "SpecialPanel", {0, -200}, false);
+  // Over the level-up panel's buttons, for the eye and the finger alike.
+  auto* specialLayer = specialPanel->AddComponent<Canvas>();
+  specialLayer->overrideSorting = true;
+  specialLayer->sortingOrder = 21;
   Pic(specialPanel, "panel", {780, 560})->raycastTarget = true;
   auto* sfs = specialPanel->AddComponent<SpecialFurnitureSetting>();
   sfs->title = Label(Node(specialPanel, "Title", {0, 220}), "", {700, 70}, 44, ink);
