@@ -1,5 +1,6 @@
 #include "scene/StartupScene.h"
 
+#include "achievements/AchievementManagerV.h"
 #include "art/figures/ChickArt.h"
 #include "building/ClassManager.h"
 #include "core/EventManager.h"
@@ -36,4 +37,8 @@ void BuildStartupObjects(Scene& scene, const GameConfig& config) {
   auto* init = scene.CreateRoot("InitScript")->AddComponent<InitScript>();
   init->startHeart_test = 500;  // the first class (100) and a few level-ups
   init->startFeather_test = 30;
+
+  // The graduate counts per class type follow the class lists InitScript has just loaded;
+  // the storeys read them in their first refresh.
+  scene.CreateRoot("AchievementManagerV")->AddComponent<AchievementManagerV>();
 }
