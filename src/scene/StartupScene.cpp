@@ -1,12 +1,14 @@
 #include "scene/StartupScene.h"
 
 #include "achievements/AchievementManagerV.h"
+#include "art/figures/ChickArt.h"
 #include "building/ClassManager.h"
 #include "core/EventManager.h"
 #include "core/InitScript.h"
 #include "core/TotalTextManager.h"
 
 void BuildStartupObjects(Scene& scene, const GameConfig& config) {
+  RegisterChickArt();  // before any figure is made
   const std::string& dir = config.dataDir;
   scene.CreateRoot("EventManager")->AddComponent<EventManager>();
 

@@ -12,7 +12,9 @@ SkeletonAnimation::SkeletonAnimation() : data_(&SkeletonData::Basic()) { size = 
 bool SkeletonAnimation::SetSkeletonData(std::string_view dataSet, std::string_view startingSkin) {
   const SkeletonData* found = SkeletonData::Find(dataSet);
   bool ok = found != nullptr;
-  if (!ok) Log::Warning("SkeletonAnimation: unknown skeleton data \"" + std::string(dataSet) + "\"; using \"basic\"");
+  if (!ok)
+    Log::Warning("SkeletonAnimation: unknown skeleton data \"" + std::string(dataSet) + "\"; using \"" +
+                 SkeletonData::Basic().name() + "\"");
   data_ = ok ? found : &SkeletonData::Basic();
   if (animation_) {
     // Keep the track across sets that share the animation (a chick dressed
@@ -39,12 +41,12 @@ bool SkeletonAnimation::SetSkin(std::string_view skin) {
     return false;
   }
   skin_ = std::string(skin);
-  skinId_ = ChickArt::SkinId(*data_, skin_);
+  skinId_ = data_->SkinIndex(skin_);
   return true;
 }
 
 void SkeletonAnimation::SetToSetupPose() {
-  pose_ = ChickArt::SetupPose();
+  pose_ = FigurePose{};
   poseStep_ = -1;
 }
 
@@ -71,7 +73,7 @@ void SkeletonAnimation::ClearTrack() {
   animation_ = nullptr;
   loop_ = false;
   time_ = 0;
-  pose_ = ChickArt::SetupPose();
+  pose_ = FigurePose{};
   poseStep_ = -1;
 }
 
@@ -120,11 +122,12 @@ uint64_t Bits(float f) {
 
 void SkeletonAnimation::Pose() {
   if (!animation_) {
-    pose_ = ChickArt::SetupPose();
+    pose_ = FigurePose{};
     poseStep_ = -1;
     return;
   }
-  pose_ = ChickArt::PoseAt(*animation_, time_);
+  const auto poseAt = SkeletonData::Artist().poseAt;
+  pose_ = poseAt ? poseAt(*animation_, time_) : FigurePose{};
   poseStep_ = static_cast<int>(std::lround(time_ * kPosedPicturesPerSecond));
   // A loop's last step is its first one again.
   if (loop_ && StepTime(*animation_, poseStep_) >= animation_->duration) poseStep_ = 0;
@@ -134,9 +137,14 @@ void SkeletonAnimation::Render(Painter& painter) {
   const bool silhouette = color.r + color.g + color.b < 0.3f;
   const Color outer = painter.tint();
   const bool plainTint = outer.r >= 1 && outer.g >= 1 && outer.b >= 1 && outer.a >= 1;
-  if (!data_->isChickFigure() || pose_.alpha < 1 || !plainTint || !painter.drawsAnything()) {
+  const auto draw = SkeletonData::Artist().draw;
+  const auto poseAt = SkeletonData::Artist().poseAt;
+  if (!draw) return;
+  // Walking figures (the chicks) are many on screen: they go through the cache.
+  const bool walker = data_->FindAnimation("walk") != nullptr;
+  if (!walker || pose_.alpha < 1 || !plainTint || !painter.drawsAnything()) {
     painter.PushTint(color);
-    ChickArt::Draw(painter, *data_, skinId_, pose_, size, !silhouette);
+    if (draw) draw(painter, *data_, skinId_, pose_, size, !silhouette);
     painter.PopTint();
     return;
   }
@@ -154,9 +162,9 @@ void SkeletonAnimation::Render(Painter& painter) {
   const Vec2 box = size;
   const Rect bounds{-1.2f * size.y, -1.0f * size.y, 2.4f * size.y, 2.2f * size.y};  // glows and props included
   painter.DrawCached(key, bounds, [=](Painter& q) {
-    const FigurePose pose = anim ? ChickArt::PoseAt(*anim, StepTime(*anim, step)) : ChickArt::SetupPose();
+    const FigurePose pose = anim && poseAt ? poseAt(*anim, StepTime(*anim, step)) : FigurePose{};
     q.PushTint(tint);
-    ChickArt::Draw(q, *data, skin, pose, box, !silhouette);
+    draw(q, *data, skin, pose, box, !silhouette);
     q.PopTint();
   });
 }
