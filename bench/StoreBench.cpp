@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "app/ScriptRunner.h"
 #include "core/MainGameManager.h"
 #include "core/PrefArrays.h"
@@ -18,29 +18,11 @@
 #include "scene/SchoolScene.h"
 
 namespace {
-// A folder of this run's own, so two runs at once do not share a save.
-class BenchDir {
- public:
-  BenchDir() {
-    std::string templ = (std::filesystem::temp_directory_path() / "quillhaven-bench-XXXXXX").string();
-    if (mkdtemp(templ.data())) path_ = templ;
-  }
-  ~BenchDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  bool ok() const { return !path_.empty(); }
-  std::string operator/(const char* name) const { return (std::filesystem::path(path_) / name).string(); }
-
- private:
-  std::string path_;
-};
-
 // One committed single-row upsert, the cost of every change the game saves.
 void BM_SqliteStoreWrite(benchmark::State& state) {
-  BenchDir dir;
+  const bench::TempDir dir;
   std::string error;
-  auto store = dir.ok() ? SqlitePrefsStore::Open(dir / "prefs.sqlite3", &error) : nullptr;
+  auto store = dir.ok() ? SqlitePrefsStore::Open((dir / "prefs.sqlite3").string(), &error) : nullptr;
   if (!store) {
     state.SkipWithError(dir.ok() ? error.c_str() : "no temporary folder");
     return;
@@ -55,9 +37,9 @@ BENCHMARK(BM_SqliteStoreWrite);
 // floor and grade) and closing the results (payout credited, semester counted,
 // statistics and achievements saved).
 void BM_SemesterEndFullSchool(benchmark::State& state) {
-  BenchDir dir;
+  const bench::TempDir dir;
   std::string error;
-  auto store = dir.ok() ? SqlitePrefsStore::Open(dir / "prefs.sqlite3", &error) : nullptr;
+  auto store = dir.ok() ? SqlitePrefsStore::Open((dir / "prefs.sqlite3").string(), &error) : nullptr;
   if (!store) {
     state.SkipWithError(dir.ok() ? error.c_str() : "no temporary folder");
     return;

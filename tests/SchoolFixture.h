@@ -12,16 +12,34 @@
 #include "building/FloorsManager.h"
 #include "core/MainGameManager.h"
 #include "core/PrefArrays.h"
+#include "platform/Input.h"
+#include "platform/ui/PointerInput.h"
 #include "platform/ui/Widgets.h"
 #include "scene/SchoolScene.h"
 
 class Counter : public Component {
  public:
-  std::string name;
+  explicit Counter(EventName e) : event(e) {}
+  EventName event;
   std::vector<std::string> seen;
-  void OnEnable() override { EventManager::StartListening(name, this, &Counter::Handle); }
+  void OnEnable() override { Listen(event, &Counter::Handle); }
   void Handle(GameObject* o, EventParam p) { seen.push_back((p ? std::string(*p) : "") + (o ? "@" + o->name : "")); }
 };
+
+// Taps the button object `name` through the real input and hit testing, as a
+// player would: whatever is drawn over it takes the tap instead.
+inline void TapThrough(TestScene& t, const std::string& name) {
+  ScriptStep step{};
+  step.kind = ScriptStep::Kind::Press;
+  step.text = name;
+  auto frame = [&t] {
+    PointerInput::Process(t.scene());  // the input phase of a frame
+    t.Step();
+    Input::BeginFrame();
+  };
+  PointerInput::Reset();
+  ScriptRunner::Run({step}, {frame, nullptr, nullptr, [&t] { return &t.scene(); }});
+}
 
 class School {
  public:
@@ -42,12 +60,10 @@ class School {
     ASSERT_TRUE(b->IsInteractable()) << name;
     b->Click();
   }
-  Counter* Listen(const std::string& event) {
-    auto* c = t.scene().CreateRoot("listen " + event)->AddComponent<Counter>();
-    c->name = event;
-    c->OnDisable();
-    c->OnEnable();
-    return c;
+  void Tap(const std::string& name) { TapThrough(t, name); }
+  // Subscribes after everything the scene built, so it hears an event last.
+  Counter* Listen(EventName event) {
+    return t.scene().CreateRoot("listen " + std::string(event.text()))->AddComponent<Counter>(event);
   }
   MainGameManager& game() { return *MainGameManager::THIS; }
   FloorsManager& floors() { return *FloorsManager::THIS; }

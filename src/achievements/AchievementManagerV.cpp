@@ -18,6 +18,8 @@ void AchievementManagerV::Awake() {
   }
   THIS = this;
   ParseRewards();
+  // Loaded at activation, not at Start: the storeys read the counts in their first refresh.
+  LoadGraduates();
 }
 
 void AchievementManagerV::OnDestroy() {
@@ -40,7 +42,7 @@ void AchievementManagerV::ParseRewards() {
                  std::to_string(InitScript::kAchievements) + " reward rows; the rest pay nothing");
 }
 
-void AchievementManagerV::Start() {
+void AchievementManagerV::LoadGraduates() {
   const ClassManager* cm = ClassManager::THIS;
   if (!cm) return;
   const PrefsStore& p = PrefsStore::current();
@@ -57,15 +59,7 @@ void AchievementManagerV::Start() {
 }
 
 void AchievementManagerV::OnEnable() {
-  if (THIS != this || subscribed_) return;
-  EventManager::StartListening("AchievementStackAdd", this, &AchievementManagerV::AchievementAdd);
-  subscribed_ = true;
-}
-
-void AchievementManagerV::OnDisable() {
-  if (!subscribed_) return;
-  EventManager::StopListening("AchievementStackAdd", this, &AchievementManagerV::AchievementAdd);
-  subscribed_ = false;
+  if (THIS == this) Listen(Events::AchievementStackAdd, &AchievementManagerV::AchievementAdd);
 }
 
 void AchievementManagerV::AddByKey(const std::string& key, float amount) {

@@ -4,6 +4,7 @@
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementManagerV.h"
 #include "achievements/UIAchievement.h"
+#include "art/Palette.h"
 #include "core/TotalTextManager.h"
 #include "platform/Scene.h"
 #include "platform/render/Graphic.h"
@@ -26,7 +27,7 @@ class FilterLabels : public Component {
 };
 
 namespace {
-const Color kInk = Color::Rgb(0x4a3220);
+const Color kInk = art::kTextInk;
 const Color kTrack = Color::Rgb(0xe6d3b3);
 const Color kFill = Color::Rgb(0x6bbf4e);
 const Color kLockTint = Color(0.35f, 0.35f, 0.35f, 0.85f);

@@ -9,49 +9,11 @@
 // inset on top, each picture drawn in its own design box and mapped into the
 // rect it is given.
 
-#include "scene/art/InkShapes.h"
+#include "art/ArtKit.h"
 
 namespace {
-using ink::Disc;
-using ink::Oval;
-using ink::Shape;
-constexpr float kPi = 3.14159265358979f;
+using namespace art;
 
-Color C(uint32_t hex, float a = 1) { return Color::Rgb(hex, a); }
-Color Alpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
-Color Dark(Color c, float t = 0.22f) { return {Lerp(c.r, 0.22f, t), Lerp(c.g, 0.12f, t), Lerp(c.b, 0.07f, t), c.a}; }
-
-const Color kInk = C(0x5a3e2b);
-const Color kWood = C(0xc98e55), kWoodDark = C(0x9a6236), kWoodLight = C(0xe2b07a);
-const Color kGold = C(0xffc83d), kGoldLight = C(0xffe27a), kSky = C(0xa9dcf7), kWhite = C(0xffffff);
-const Color kRed = C(0xe8534a), kOrange = C(0xff9f43), kPink = C(0xff8fa3);
-constexpr float kLine = 4;
-
-// Background boxes fill the rect; figures keep their proportions.
-void Stretched(Painter& p, Rect r, float w, float h, void (*draw)(Painter&, int), int variant) {
-  p.PushTransform(Affine::Translate({r.x, r.y}) * Affine::Scale({std::max(0.0f, r.w / w), std::max(0.0f, r.h / h)}));
-  draw(p, variant);
-  p.PopTransform();
-}
-void Fitted(Painter& p, Rect r, float w, float h, void (*draw)(Painter&, int), int variant) {
-  const float s = std::max(0.0f, std::min(r.w / w, r.h / h));
-  p.PushTransform(Affine::Translate({r.x + (r.w - w * s) / 2, r.y + (r.h - h * s) / 2}) * Affine::Scale({s, s}));
-  draw(p, variant);
-  p.PopTransform();
-}
-
-void Box(Painter& p, Rect r, float rad, Color fill, float w = kLine) {
-  p.FillRoundedRect(r, rad, kInk);
-  p.FillRoundedRect({r.x + w, r.y + w, r.w - 2 * w, r.h - 2 * w}, std::max(0.0f, rad - w), fill);
-}
-std::vector<Vec2> StarPts(Vec2 c, float ro, float ri) {
-  std::vector<Vec2> pts;
-  for (int i = 0; i < 10; ++i) {
-    const float a = (90.0f + 36.0f * i) * kPi / 180.0f, r = i % 2 ? ri : ro;
-    pts.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
-  }
-  return pts;
-}
 // A plank turned about its centre, with grain and two nails.
 void Plank(Painter& p, Vec2 c, float len, float h, float deg) {
   p.PushTransform(Affine::Translate(c) * Affine::Rotate(deg));
@@ -243,6 +205,13 @@ void RegisterAlumniArt() {
   if (done) return;
   done = true;
   for (const Entry& e : Entries())
-    Sprites::Register(e.name,
-                      [e](Painter& p, Rect r) { (e.fill ? Stretched : Fitted)(p, r, e.w, e.h, e.draw, e.variant); });
+    Sprites::Register(e.name, [e](Painter& p, Rect r) {
+      if (e.fill) {
+        Stretch s(p, r, e.w, e.h);
+        e.draw(p, e.variant);
+      } else {
+        Fit f(p, r, e.w, e.h);
+        e.draw(p, e.variant);
+      }
+    });
 }

@@ -9,6 +9,7 @@
 #include "alumni/AlumniManager.h"
 #include "alumni/AlumniTexts.h"
 #include "alumni/DonationInfo.h"
+#include "art/Palette.h"
 #include "core/CsvTable.h"
 #include "core/TotalTextManager.h"
 #include "platform/Locale.h"
@@ -19,7 +20,7 @@ using namespace kit;
 using AUI = AlumniUITexts;
 
 namespace {
-const Color kInk = Color::Rgb(0x4a3220);
+const Color kInk = art::kTextInk;
 const Color kCream = Color::Rgb(0xfff6e0);
 const Color kGreenInk = Color::Rgb(0x3f7a2e);
 

@@ -16,29 +16,9 @@ bool Number(const std::string& s, float& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
-std::string Path(const GameObject* o) {
-  std::string p = o->name;
-  for (const GameObject* q = o->parent(); q; q = q->parent()) p = q->name + "/" + p;
-  return p;
-}
-
-void Walk(GameObject* o, const std::string& name, GameObject*& active, GameObject*& any) {
-  const std::string p = Path(o);
-  const bool match = o->name == name || p == name ||
-                     (p.size() > name.size() && p.ends_with(name) && p[p.size() - name.size() - 1] == '/');
-  if (match) {
-    if (!any) any = o;
-    if (!active && o->activeInHierarchy()) active = o;
-  }
-  for (const auto& c : o->children()) Walk(c.get(), name, active, any);
-}
 }  // namespace
 
-GameObject* ScriptRunner::FindByName(Scene& scene, const std::string& name) {
-  GameObject *active = nullptr, *any = nullptr;
-  for (const auto& r : scene.roots()) Walk(r.get(), name, active, any);
-  return active ? active : any;
-}
+GameObject* ScriptRunner::FindByName(Scene& scene, const std::string& name) { return scene.FindByName(name); }
 
 bool ScriptRunner::Parse(const std::string& text, const std::string& file, std::vector<ScriptStep>& out,
                          std::string& error) {

@@ -1,5 +1,6 @@
 #include "chicks/ChickController.h"
 
+#include "art/SkeletonNames.h"
 #include "building/Floor.h"
 #include "chicks/ChickenPopup.h"
 #include "chicks/ObjectPooler.h"
@@ -18,10 +19,10 @@ int AppliedChickSkin() { return SkinManager::THIS ? SkinManager::THIS->nowChicke
 }  // namespace
 
 void ChickController::OnEnable() {
-  EventManager::StartListening("Graduation", this, &ChickController::GraduationEffectStart);
-  EventManager::StartListening("ReadyToNextRound", this, &ChickController::Die);
-  EventManager::StartListening("PauseTime", this, &ChickController::PauseTime);
-  EventManager::StartListening("Festival", this, &ChickController::FestivalStart);
+  Listen(Events::Graduation, &ChickController::GraduationEffectStart);
+  Listen(Events::ReadyToNextRound, &ChickController::Die);
+  Listen(Events::PauseTime, &ChickController::PauseTime);
+  Listen(Events::Festival, &ChickController::FestivalStart);
   StartRoutine(PopupRoutine());
 }
 
@@ -54,10 +55,6 @@ Routine ChickController::PopupRoutine() {
 void ChickController::OnDisable() {
   for (GameObject* g : gradeEffects)
     if (g) g->SetActive(false);
-  EventManager::StopListening("Graduation", this, &ChickController::GraduationEffectStart);
-  EventManager::StopListening("ReadyToNextRound", this, &ChickController::Die);
-  EventManager::StopListening("PauseTime", this, &ChickController::PauseTime);
-  EventManager::StopListening("Festival", this, &ChickController::FestivalStart);
   tempmultiple = 1;
   nowFloornum = 0;
   nowNeartheEndPoint = nowNeartheStartPoint = false;
@@ -65,7 +62,14 @@ void ChickController::OnDisable() {
 }
 
 void ChickController::InitChicken() {
+  // A boost's reset routine dies with the chick's routines at "Graduation", so
+  // nothing of the last walk may carry over into the next one.
   stopMove = false;
+  speed = 1;
+  popupTempspeed = 1;
+  tempmultiple = 1;
+  nowFloornum = 0;
+  nowNeartheEndPoint = nowNeartheStartPoint = false;
   gameObject->transform.localEulerAngles = {0, 0, 0};
 }
 

@@ -102,13 +102,13 @@ void GraduationInfo::ShowClose() {
 }
 
 void GraduationInfo::AllOpen() {
-  EventManager::TriggerEvent("ShowGradutaionInfo_floor", nullptr, "All");
+  EventManager::TriggerEvent(Events::ShowGradutaionInfo_floor, nullptr, "All");
   ShowClose();
 }
 
 void GraduationInfo::OneOpen() {
   const std::string n = std::to_string(nowShowFloor);
-  EventManager::TriggerEvent("ShowGradutaionInfo_floor", nullptr, n);
+  EventManager::TriggerEvent(Events::ShowGradutaionInfo_floor, nullptr, n);
   ++nowShowFloor;
   if (nowShowFloor >= shown_) ShowClose();
 }
@@ -118,7 +118,7 @@ void GraduationInfo::Close() {
   if (!gameObject->activeInHierarchy()) return;
   // The payout and everything the new vacation changes, committed once (also when closed by itself).
   PrefsStore::Transaction tx;
-  EventManager::TriggerEvent("ReadyToNextRound");
+  EventManager::TriggerEvent(Events::ReadyToNextRound);
   gameObject->SetActive(false);
 }
 
@@ -160,12 +160,11 @@ void GraduationInfo::ShowNowfloorInfo(int f) {
 // ---- GraduationInfo_floor ----
 
 void GraduationInfo_floor::OnEnable() {
-  EventManager::StartListening("ShowGradutaionInfo_floor", this, &GraduationInfo_floor::OpenthisFloorGraduationInfo);
+  Listen(Events::ShowGradutaionInfo_floor, &GraduationInfo_floor::OpenthisFloorGraduationInfo);
   StartRoutine(FillNextFrame());
 }
 
 void GraduationInfo_floor::OnDisable() {
-  EventManager::StopListening("ShowGradutaionInfo_floor", this, &GraduationInfo_floor::OpenthisFloorGraduationInfo);
   for (Image* b : boxes)
     if (b) b->sprite = Frame(0);
   revealed_ = false;
@@ -223,7 +222,7 @@ void GraduationInfo_floor::OpenthisFloorGraduationInfo(GameObject*, EventParam p
     if (tempMadeList.count(key)) continue;
     // The plain chick of these classes is the same kind as type 0's.
     if (g == 0 && thisNum >= 1 && thisNum <= 3) continue;
-    EventManager::TriggerEvent("NewGraduate_flow");
+    EventManager::TriggerEvent(Events::NewGraduate_flow);
     tempMadeList[key] = true;
     if (!alarm || !noticeParent) continue;
     GameObject* n = gameObject->scene()->Instantiate(alarm, noticeParent, "NewGraduateNotice");
@@ -260,12 +259,9 @@ void NewGraduationAlram::OnDisable() {
 
 // ---- AutoStartGarduateButton ----
 
-void AutoStartGarduateButton::OnEnable() {
-  EventManager::StartListening("BuyBuff", this, &AutoStartGarduateButton::ImgSetting);
-}
+void AutoStartGarduateButton::OnEnable() { Listen(Events::BuyBuff, &AutoStartGarduateButton::ImgSetting); }
 
 void AutoStartGarduateButton::OnDisable() {
-  EventManager::StopListening("BuyBuff", this, &AutoStartGarduateButton::ImgSetting);
   if (desobj) desobj->SetActive(false);
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "art/Palette.h"
+#include "art/SkeletonNames.h"
 #include "chicks/GraduationInfo.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
@@ -23,7 +25,7 @@ class FloorNameLabel : public Component {
 };
 
 namespace {
-const Color kInk = Color::Rgb(0x4a3220);
+const Color kInk = art::kTextInk;
 
 // Frame pictures by grade; grade 0 shares the hidden card's frame.
 const std::vector<std::string> kFrames = {"panel", "button_green", "button_blue", "button_red", "button_yellow"};

@@ -4,12 +4,21 @@
 
 #include "platform/Scene.h"
 
-GameObject::GameObject(Scene* scene, std::string n) : name(std::move(n)), scene_(scene) {}
+GameObject::Name& GameObject::Name::operator=(std::string v) {
+  if (v == value_) return *this;
+  owner_->scene_->Unindex(owner_);
+  value_ = std::move(v);
+  owner_->scene_->Index(owner_);
+  return *this;
+}
+
+GameObject::GameObject(Scene* scene, std::string n) : name(this, std::move(n)), scene_(scene) { scene_->Index(this); }
 
 GameObject::~GameObject() {
   // Children first, then own components (reverse of creation).
   children_.clear();
   while (!components_.empty()) components_.pop_back();
+  scene_->Unindex(this);
 }
 
 GameObject* GameObject::AddChild(std::string childName) {
@@ -106,6 +115,7 @@ void GameObject::DeactivateComponent(Component* c) {
   c->live_ = false;
   scene_->Unregister(c);
   c->OnDisable();
+  c->EndListening();
   Scene::routines().StopAllOf(c);
 }
 

@@ -10,6 +10,8 @@
 //   made; Scene::Start activates everything in tree order.
 // - Adding a component to an object that is already active in a started scene
 //   runs its Awake and OnEnable at once.
+// - `name` reads as a std::string; assigning it renames the object in its
+//   scene's name index (Scene::FindByName).
 // - Transform: local position (canvas pixels, y up), Euler angles in degrees
 //   (y = 180 faces left, z turns in the view plane) and scale.
 #pragma once
@@ -32,12 +34,35 @@ struct Transform {
 
 class GameObject {
  public:
+  // An object's name: a string that tells the scene's index when it changes.
+  class Name {
+   public:
+    operator const std::string&() const { return value_; }
+    const std::string& str() const { return value_; }
+    Name& operator=(std::string v);
+    const char* c_str() const { return value_.c_str(); }
+    size_t size() const { return value_.size(); }
+    bool empty() const { return value_.empty(); }
+    friend bool operator==(const Name& a, const Name& b) { return a.value_ == b.value_; }
+    friend bool operator==(const Name& a, std::string_view b) { return a.value_ == b; }
+    friend std::string operator+(const Name& a, std::string_view b) { return a.value_ + std::string(b); }
+    friend std::string operator+(std::string_view a, const Name& b) { return std::string(a) + b.value_; }
+    friend std::string operator+(const char* a, const Name& b) { return a + b.value_; }
+    friend std::string operator+(const Name& a, const char* b) { return a.value_ + b; }
+
+   private:
+    friend class GameObject;
+    Name(GameObject* owner, std::string v) : owner_(owner), value_(std::move(v)) {}
+    GameObject* owner_;
+    std::string value_;
+  };
+
   GameObject(Scene* scene, std::string name);
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
-  std::string name;
+  Name name;
   std::string tag;
   Transform transform;
 

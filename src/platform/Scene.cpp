@@ -41,6 +41,71 @@ GameObject* Scene::Find(std::string_view path) const {
   return nullptr;
 }
 
+void Scene::Index(GameObject* obj) { byName_[obj->name.str()].push_back(obj); }
+
+void Scene::Unindex(GameObject* obj) {
+  auto it = byName_.find(std::string_view(obj->name.str()));
+  if (it == byName_.end()) return;
+  auto& list = it->second;
+  if (auto at = std::find(list.begin(), list.end(), obj); at != list.end()) {
+    *at = list.back();
+    list.pop_back();
+  }
+  if (list.empty()) byName_.erase(it);
+}
+
+namespace {
+// `o` ends the path `path` at a '/' boundary (or is named all of it).
+bool EndsPath(const GameObject* o, std::string_view path) {
+  if (o->name == path) return true;
+  for (const GameObject* p = o;;) {
+    const std::string& n = p->name;
+    if (path.size() < n.size() || path.substr(path.size() - n.size()) != n) return false;
+    path.remove_suffix(n.size());
+    if (path.empty()) return true;
+    if (path.back() != '/') return false;
+    path.remove_suffix(1);
+    p = p->parent();
+    if (!p) return false;
+  }
+}
+
+int Depth(const GameObject* o) {
+  int d = 0;
+  for (; o->parent(); o = o->parent()) ++d;
+  return d;
+}
+
+// Whether `a` comes before `b` in a depth-first walk of the scene from its first root.
+bool Precedes(const GameObject* a, const GameObject* b) {
+  int da = Depth(a), db = Depth(b);
+  const GameObject* b0 = b;
+  while (da > db) a = a->parent(), --da;
+  while (db > da) b = b->parent(), --db;
+  if (a == b) return a != b0;  // an ancestor comes before its descendants
+  while (a->parent() != b->parent()) a = a->parent(), b = b->parent();
+  return a->SiblingIndex() < b->SiblingIndex();
+}
+}  // namespace
+
+GameObject* Scene::FindByName(std::string_view name) const {
+  const size_t slash = name.rfind('/');
+  const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+  GameObject *active = nullptr, *any = nullptr;
+  auto consider = [&](GameObject* o) {
+    if (!EndsPath(o, name)) return;
+    if (!any || Precedes(o, any)) any = o;
+    if (o->activeInHierarchy() && (!active || Precedes(o, active))) active = o;
+  };
+  if (auto it = byName_.find(last); it != byName_.end())
+    for (GameObject* o : it->second) consider(o);
+  // A name that itself holds a '/' is found by all of it too.
+  if (slash != std::string_view::npos)
+    if (auto it = byName_.find(name); it != byName_.end())
+      for (GameObject* o : it->second) consider(o);
+  return active ? active : any;
+}
+
 GameObject* Scene::Instantiate(const Prefab& prefab, GameObject* parent, std::string name, bool active) {
   GameObject* obj = parent ? parent->AddChild(std::move(name)) : CreateRoot(std::move(name));
   obj->SetActive(false);
@@ -102,7 +167,9 @@ void Scene::AdoptKeptRoots(Scene& from) {
   }
   from.kept_.clear();
   std::function<void(GameObject*)> rehome = [&](GameObject* o) {
+    from.Unindex(o);
     o->scene_ = this;
+    Index(o);
     for (auto& c : o->components_)
       if (c->live_) {
         from.Unregister(c.get());

@@ -9,6 +9,10 @@
 //   callbacks at once (OnDisable runs now, OnDestroy at the end of the frame).
 //   Safe to call from inside any callback, including the object's own Awake.
 // - DontDestroyOnLoad(root) keeps a root object when another scene is loaded.
+// - FindByName(name) finds an object by its name or by the end of its path
+//   ("Panel/CloseButton"), through an index kept on create, rename and
+//   destroy: the first match in tree order that is active in the hierarchy,
+//   else the first match.
 // - Prefab: a function that fills a fresh (inactive) object; Instantiate runs
 //   it under a parent and then activates the copy, so its components see their
 //   fields set by the prefab before their Awake.
@@ -16,6 +20,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -37,6 +43,7 @@ class Scene {
   GameObject* CreateRoot(std::string name);
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   GameObject* Find(std::string_view path) const;
+  GameObject* FindByName(std::string_view name) const;
   GameObject* Instantiate(const Prefab& prefab, GameObject* parent, std::string name, bool active = true);
 
   bool started() const { return started_; }
@@ -73,9 +80,18 @@ class Scene {
   void QueueDestroy(Component* c);
   void FinishDestroy(GameObject* obj);
   std::unique_ptr<GameObject> Detach(GameObject* obj);
+  void Index(GameObject* obj);
+  void Unindex(GameObject* obj);
+
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
 
   static inline Scene* current_ = nullptr;
   std::string name_;
+  // Declared before the roots: objects leave it as they are freed.
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<GameObject*> kept_;
   std::vector<Component*> updateList_;

@@ -5,6 +5,8 @@
 #include "achievements/AchievementPanelBuilder.h"
 #include "alumni/AlumniHallBuilder.h"
 #include "alumni/AlumniManager.h"
+#include "art/ArtKit.h"
+#include "art/school/SchoolArt.h"
 #include "building/ClassManager.h"
 #include "building/ClassPanels.h"
 #include "building/Floor.h"
@@ -27,8 +29,6 @@
 #include "scene/SceneKit.h"
 #include "scene/SchoolParts.h"
 #include "scene/StartupScene.h"
-#include "scene/art/InkShapes.h"
-#include "scene/art/SchoolArt.h"
 #include "skins/SkinManager.h"
 #include "skins/SkinPanelBuilder.h"
 #include "ui/InfoPopupManager.h"
@@ -41,6 +41,8 @@ using UI = TotalTextManager::UITexts;
 namespace {
 constexpr float kStoreyH = 520;
 constexpr float kGroundH = 600;
+// Chicks react only to the zones, never to each other.
+constexpr int kChickLayer = 1;
 constexpr int kMaxFloors = 15;
 
 struct Built {
@@ -204,7 +206,9 @@ void BuildBuilding(Scene& scene, Built& b) {
 // A pooled chick: tagged "Chicken", a trigger box, the figure, grade glows and its popup place.
 void ChickPrefab(GameObject* o) {
   o->tag = "Chicken";
-  o->AddComponent<BoxCollider2D>()->size = {70, 120};
+  auto* box = o->AddComponent<BoxCollider2D>();
+  box->size = {70, 120};
+  box->layer = kChickLayer;
   auto* cc = o->AddComponent<ChickController>();
   GameObject* fig = Node(o, "Figure", {0, 0});
   cc->SG = fig->AddComponent<SkeletonAnimation>();
@@ -233,10 +237,10 @@ void RegisterPopupArt() {
     return [=](Painter& p, Rect r) {
       const float s = std::min(r.w, r.h);
       const Vec2 c = r.center();
-      ink::Shape(
+      art::Shape(
           p, {{c.x - s * 0.12f, c.y - s * 0.28f}, {c.x + s * 0.05f, c.y - s * 0.28f}, {c.x - s * 0.2f, c.y - s * 0.5f}},
           fill, 3);
-      ink::Disc(p, {c.x, c.y + s * 0.05f}, s * 0.42f, fill, 4);
+      art::Disc(p, {c.x, c.y + s * 0.05f}, s * 0.42f, fill, 4);
       TextStyle t;
       t.size = s * 0.5f;
       t.bold = true;
@@ -490,6 +494,10 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   Pic(Node(lvup->lvupButton->gameObject, "HeartIcon", {-140, 0}), "icon_heart", {60, 60});
   lvup->cost = Label(Node(lvup->lvupButton->gameObject, "Cost", {30, 2}), "", {300, 80}, 42, ink);
   GameObject* specialPanel = Node(lvp, "SpecialPanel", {0, -200}, false);
+  // Over the level-up panel's buttons, for the eye and the finger alike.
+  auto* specialLayer = specialPanel->AddComponent<Canvas>();
+  specialLayer->overrideSorting = true;
+  specialLayer->sortingOrder = 21;
   Pic(specialPanel, "panel", {780, 560})->raycastTarget = true;
   auto* sfs = specialPanel->AddComponent<SpecialFurnitureSetting>();
   sfs->title = Label(Node(specialPanel, "Title", {0, 220}), "", {700, 70}, 44, ink);
@@ -557,6 +565,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
 }  // namespace
 
 void BuildSchoolScene(Scene& scene, const GameConfig& config) {
+  TriggerContacts::SetLayersMeet(kChickLayer, kChickLayer, false);
   RegisterSchoolArt();
   RegisterPopupArt();
   BuildStartupObjects(scene, config);

@@ -1,5 +1,7 @@
 #include "skins/SkinPanelBuilder.h"
 
+#include "art/Palette.h"
+#include "art/SkeletonNames.h"
 #include "core/TotalTextManager.h"
 #include "platform/Scene.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -10,7 +12,7 @@ using namespace kit;
 using UI = TotalTextManager::UITexts;
 
 namespace {
-const Color kInk = Color::Rgb(0x4a3220);
+const Color kInk = art::kTextInk;
 const Color kFrame = Color::Rgb(0xfff3d6);
 const Color kMark = Color::Rgb(0x6bbf4e);
 const Color kWall = Color::Rgb(0xf3dcb8);

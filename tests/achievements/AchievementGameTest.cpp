@@ -71,7 +71,7 @@ TEST_F(Achievements, NewGameLabelsAndNoBadge) {
   EXPECT_EQ(Label("CountText"), "0 / 48");
   EXPECT_EQ(Label("CompleteText"), TotalTextManager::THIS->ReturnUIstring(103) + " 0%");
   EXPECT_FALSE(BadgeOn());
-  EventManager::TriggerEvent("ESCKEY");
+  EventManager::TriggerEvent(Events::ESCKEY);
   EXPECT_FALSE(panel->activeSelf());
   list().ShowAchievementPanel();
   panel->SetActive(false);  // closed by someone else
@@ -113,7 +113,7 @@ TEST_F(Achievements, HooksAdvanceTheirKeys) {
   for (const Case& c : cases) {
     m().ResetAchievementState();
     GameObject* obj = c.floor ? t.scene().FindObjectOfType<FloorsManager>()->ClassFloorObject(c.floor) : nullptr;
-    EventManager::TriggerEvent("AchievementStackAdd", obj, c.param);
+    EventManager::TriggerEvent(Events::AchievementStackAdd, obj, c.param);
     for (int n = 0; n < 48; ++n) {
       const bool expect = std::find(c.advanced.begin(), c.advanced.end(), n) != c.advanced.end();
       EXPECT_EQ(m().States[n].Progress > 0, expect) << c.param << " " << c.floor << " #" << n;
@@ -154,6 +154,21 @@ TEST_F(Achievements, FiltersSpoilersAndCollectedRewards) {
     Filter(f);
     EXPECT_FALSE(Listed(12) || Listed(38)) << f;
   }
+}
+
+TEST_F(Achievements, TheFilterOptionsTakeTheirTapsOverTheListBelow) {
+  const std::vector<int> reached{0, 3, 6, 9, 12};  // their rewards wait at the top of the list
+  for (int n : reached) m().Unlock(n);
+  list().ShowAchievementPanel();
+  t.Step();
+  TapThrough(t, "AchievementPanel/Panel/Filter");
+  ASSERT_NE(t.scene().Find("Panels/AchievementPanel/Panel/Filter/Options/Option2"), nullptr);
+  TapThrough(t, "Filter/Options/Option2");
+  t.Step(300);
+  EXPECT_EQ(list().Filter->value, 2);
+  for (int n : reached) EXPECT_FALSE(InitScript::THIS->achievementReward[n]) << n;
+  ASSERT_FALSE(Listed().empty());
+  for (UIAchievement* e : list().Entries()) EXPECT_FALSE(e->nowAchieved) << e->thisIndex;
 }
 
 TEST_F(Achievements, CollectingAnAlreadyPaidRewardPaysNothingButClears) {

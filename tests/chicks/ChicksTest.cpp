@@ -7,6 +7,7 @@
 #include "alumni/AlumniManager.h"
 #include "building/ClassManager.h"
 #include "chicks/ChickController.h"
+#include "chicks/ChickenPopup.h"
 #include "chicks/ObjectPooler.h"
 #include "chicks/SpawnChickens.h"
 #include "core/InitScript.h"
@@ -87,7 +88,7 @@ TEST(SpawnChickens, TheMinigameIsOfferedOnEvenSemestersOnce) {
       SavedSchool(1, c.semester)();
       if (c.blockedBefore) PrefsStore::current().SetInt("MiniButtonBlockAbusing" + std::to_string(c.semester), 1);
     });
-    Counter* info = s.Listen("InfoOpen");
+    Counter* info = s.Listen(Events::InfoOpen);
     s.t.Step();
     s.Press("StartButton");
     Egg(s).autoStart = false;
@@ -102,7 +103,7 @@ TEST(SpawnChickens, TheMinigameIsOfferedOnEvenSemestersOnce) {
 
 TEST(ChickController, ChicksWalkEveryStoreyAndAreCountedOnceAtTheTop) {
   School s(SavedSchool(3));
-  Counter* all = s.Listen("AllGraduated");
+  Counter* all = s.Listen(Events::AllGraduated);
   s.t.Step();
   s.Press("StartButton");
   // Auto taps every half second: 15 chicks need about 85 s, the walk a few storeys more.
@@ -136,14 +137,48 @@ TEST(ChickController, LooksByGradeAndPauseOnlyStopsChicksBelowTheTop) {
   cc->LookSetting(0, 3);
   EXPECT_EQ(cc->SG->skinName(), "normal_b");
   EXPECT_TRUE(cc->gradeEffects[1]->activeSelf());
-  EventManager::TriggerEvent("PauseTime", nullptr, "true");
+  EventManager::TriggerEvent(Events::PauseTime, nullptr, "true");
   EXPECT_TRUE(cc->stopMove);
   EXPECT_EQ(cc->SG->animationName(), "sleep");
-  EventManager::TriggerEvent("PauseTime", nullptr, "false");
+  EventManager::TriggerEvent(Events::PauseTime, nullptr, "false");
   cc->nowFloornum = 999;
   cc->stopMove = true;
-  EventManager::TriggerEvent("PauseTime", nullptr, "false");
+  EventManager::TriggerEvent(Events::PauseTime, nullptr, "false");
   EXPECT_TRUE(cc->stopMove);
+}
+
+// A popup answered just before "Graduation": the boost's reset dies with the
+// chick's routines, and the next semester must still hatch a chick at normal speed.
+TEST(ObjectPooler, AChickLeavesThePoolWithItsWalkingStateReset) {
+  School s(SavedSchool(1));
+  s.t.Step();
+  GameObject* o = ObjectPooler::THIS->GetPooledChickenObj();
+  auto* cc = o->GetComponent<ChickController>();
+  o->SetParent(s.Find("Floor1"));
+  cc->nowFloornum = 1;
+  o->SetActive(true);
+  cc->stopMove = true;
+  cc->randomPopup->SetActive(true);
+  cc->randomPopup->GetComponent<ChickenPopup>()->PopupClick();
+  ASSERT_FLOAT_EQ(cc->popupTempspeed, 1.5f);
+  cc->Face(true);
+  cc->nowNeartheStartPoint = true;
+  cc->tempmultiple = 4;
+  EventManager::TriggerEvent(Events::Graduation);
+  EventManager::TriggerEvent(Events::ReadyToNextRound);
+  ASSERT_FALSE(o->activeSelf());
+  s.t.Step(60);         // long after the boost would have ended
+  cc->stopMove = true;  // as a chick paused by a break, put back some other way
+  GameObject* again = ObjectPooler::THIS->GetPooledChickenObj();
+  ASSERT_EQ(again, o);
+  EXPECT_FLOAT_EQ(cc->popupTempspeed, 1);
+  EXPECT_FLOAT_EQ(cc->speed, 1);
+  EXPECT_FALSE(cc->stopMove);
+  EXPECT_FALSE(cc->facingLeft());
+  EXPECT_FALSE(cc->nowNeartheStartPoint);
+  EXPECT_FALSE(cc->nowNeartheEndPoint);
+  EXPECT_EQ(cc->tempmultiple, 1);
+  EXPECT_EQ(cc->nowFloornum, 0);
 }
 
 TEST(MainGameManagerLooks, SetSkinTableLookups) {

@@ -1,25 +1,34 @@
 #include "platform/physics/TriggerContacts.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 
 #include "platform/GameObject.h"
 
 namespace {
+using Pair = std::pair<uint64_t, uint64_t>;
+
+struct Box {
+  float x0, y0, x1, y1;
+};
+
 struct Registry {
-  std::vector<Collider2D*> live;  // in the order they became live
-  std::set<std::pair<uint64_t, uint64_t>> pairs;
-  std::map<uint64_t, Collider2D*> byId;
+  std::vector<Collider2D*> live;  // in the order they became live, so also by id
+  std::vector<Pair> pairs;        // sorted
   uint64_t nextId = 1;
+  std::array<uint32_t, TriggerContacts::kLayers> collides;  // bit b of [a]: layers a and b meet
+  // Scratch kept between steps so a step allocates nothing once warm.
+  std::vector<Collider2D*> snapshot;
+  std::vector<Box> boxes;
+  std::vector<uint32_t> order;
+  std::vector<Pair> now, entered, exited;
+  Registry() { collides.fill(~0u); }
 };
 Registry& R() {
   static Registry r;
   return r;
 }
 
-struct Box {
-  float x0, y0, x1, y1;
-};
 Box BoxOf(const Collider2D* c) {
   const Vec3 p = c->gameObject->position();
   const Vec3 s = c->gameObject->lossyScale();
@@ -29,14 +38,22 @@ Box BoxOf(const Collider2D* c) {
 }
 bool Overlap(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
 
+int LayerIndex(int layer) { return std::clamp(layer, 0, TriggerContacts::kLayers - 1); }
+
+Collider2D* Find(uint64_t id) {
+  const auto& live = R().live;
+  auto it = std::lower_bound(live.begin(), live.end(), id, [](const Collider2D* c, uint64_t v) { return c->id() < v; });
+  return it != live.end() && (*it)->id() == id ? *it : nullptr;
+}
+
 template <class F>
 void CallAll(Collider2D* self, F f) {
   GameObject* o = self->gameObject;
-  // Snapshot: a callback may add components.
-  std::vector<Component*> comps;
-  for (const auto& c : o->components()) comps.push_back(c.get());
-  for (Component* c : comps)
-    if (c->isActiveAndEnabled()) f(c);
+  // Components added by a callback are appended and not called; none is removed before the frame ends.
+  const auto& comps = o->components();
+  const size_t n = comps.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = comps[i].get(); c->isActiveAndEnabled()) f(c);
 }
 }  // namespace
 
@@ -47,60 +64,76 @@ void Collider2D::OnEnable() {
   Registry& r = R();
   id_ = r.nextId++;
   r.live.push_back(this);
-  r.byId[id_] = this;
 }
 
 void Collider2D::OnDisable() {
   Registry& r = R();
   std::erase(r.live, this);
-  r.byId.erase(id_);
-  std::erase_if(r.pairs, [&](const auto& p) { return p.first == id_ || p.second == id_; });
+  std::erase_if(r.pairs, [&](const Pair& p) { return p.first == id_ || p.second == id_; });
   id_ = 0;
 }
 
+void TriggerContacts::SetLayersMeet(int a, int b, bool meet) {
+  Registry& r = R();
+  const int la = LayerIndex(a), lb = LayerIndex(b);
+  if (meet) {
+    r.collides[la] |= 1u << lb;
+    r.collides[lb] |= 1u << la;
+  } else {
+    r.collides[la] &= ~(1u << lb);
+    r.collides[lb] &= ~(1u << la);
+  }
+}
+
+bool TriggerContacts::LayersMeet(int a, int b) { return (R().collides[LayerIndex(a)] >> LayerIndex(b)) & 1u; }
+
 void TriggerContacts::Step() {
   Registry& r = R();
-  const std::vector<Collider2D*> snapshot = r.live;
-  std::vector<Box> boxes;
-  boxes.reserve(snapshot.size());
+  auto& snapshot = r.snapshot;
+  auto& boxes = r.boxes;
+  auto& order = r.order;
+  snapshot.assign(r.live.begin(), r.live.end());
+  boxes.clear();
   for (Collider2D* c : snapshot) boxes.push_back(BoxOf(c));
-  std::set<std::pair<uint64_t, uint64_t>> now;
   // Sweep over x keeps this near-linear for a school full of chicks.
-  std::vector<size_t> order(snapshot.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].x0 < boxes[b].x0; });
+  order.resize(snapshot.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return boxes[a].x0 < boxes[b].x0; });
+  r.now.clear();
   for (size_t oi = 0; oi < order.size(); ++oi) {
     const size_t i = order[oi];
+    const Collider2D* ci = snapshot[i];
+    const uint32_t meets = r.collides[LayerIndex(ci->layer)];
     for (size_t oj = oi + 1; oj < order.size(); ++oj) {
       const size_t j = order[oj];
       if (boxes[j].x0 >= boxes[i].x1) break;
+      const Collider2D* cj = snapshot[j];
+      if (!((meets >> LayerIndex(cj->layer)) & 1u)) continue;
       if (!Overlap(boxes[i], boxes[j])) continue;
-      if (!snapshot[i]->isTrigger && !snapshot[j]->isTrigger) continue;
-      const uint64_t a = snapshot[i]->id(), b = snapshot[j]->id();
-      now.insert({std::min(a, b), std::max(a, b)});
+      if (!ci->isTrigger && !cj->isTrigger) continue;
+      const uint64_t a = ci->id(), b = cj->id();
+      r.now.push_back({std::min(a, b), std::max(a, b)});
     }
   }
-  std::vector<std::pair<uint64_t, uint64_t>> entered, exited;
-  std::set_difference(now.begin(), now.end(), r.pairs.begin(), r.pairs.end(), std::back_inserter(entered));
-  std::set_difference(r.pairs.begin(), r.pairs.end(), now.begin(), now.end(), std::back_inserter(exited));
-  r.pairs = now;
-  auto find = [&](uint64_t id) -> Collider2D* {
-    auto it = r.byId.find(id);
-    return it == r.byId.end() ? nullptr : it->second;
-  };
-  for (const auto& [a, b] : exited) {
-    Collider2D* ca = find(a);
-    Collider2D* cb = find(b);
+  std::sort(r.now.begin(), r.now.end());
+  r.entered.clear();
+  r.exited.clear();
+  std::set_difference(r.now.begin(), r.now.end(), r.pairs.begin(), r.pairs.end(), std::back_inserter(r.entered));
+  std::set_difference(r.pairs.begin(), r.pairs.end(), r.now.begin(), r.now.end(), std::back_inserter(r.exited));
+  r.pairs.swap(r.now);
+  for (const auto& [a, b] : r.exited) {
+    Collider2D* ca = Find(a);
+    Collider2D* cb = Find(b);
     if (!ca || !cb) continue;
     CallAll(ca, [&](Component* c) { c->OnTriggerExit2D(cb); });
-    if ((cb = find(b)) && (ca = find(a))) CallAll(cb, [&](Component* c) { c->OnTriggerExit2D(ca); });
+    if ((cb = Find(b)) && (ca = Find(a))) CallAll(cb, [&](Component* c) { c->OnTriggerExit2D(ca); });
   }
-  for (const auto& [a, b] : entered) {
-    Collider2D* ca = find(a);
-    Collider2D* cb = find(b);
+  for (const auto& [a, b] : r.entered) {
+    Collider2D* ca = Find(a);
+    Collider2D* cb = Find(b);
     if (!ca || !cb) continue;
     CallAll(ca, [&](Component* c) { c->OnTriggerEnter2D(cb); });
-    if ((cb = find(b)) && (ca = find(a))) CallAll(cb, [&](Component* c) { c->OnTriggerEnter2D(ca); });
+    if ((cb = Find(b)) && (ca = Find(a))) CallAll(cb, [&](Component* c) { c->OnTriggerEnter2D(ca); });
   }
 }
 

@@ -8,11 +8,12 @@
 //   a new pair (the object whose collider became live first is called first),
 //   and OnTriggerExit2D when a pair stops overlapping. A collider that leaves
 //   (deactivated or destroyed) ends its pairs without exit calls.
+// - Each collider is on a layer (0..31); pairs of layers set apart with
+//   SetLayersMeet(a, b, false) are never tested nor tracked.
 // - Callbacks may move, deactivate or destroy objects; the step works on a
 //   snapshot and checks liveness before each call.
 #pragma once
 #include <cstdint>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@ class Collider2D : public Component {
   Vec2 size{100, 100};
   Vec2 offset;
   bool isTrigger = true;
+  int layer = 0;
   void OnEnable() override;
   void OnDisable() override;
   const std::string& tag() const;
@@ -39,7 +41,11 @@ class BoxCollider2D : public Collider2D {};
 
 class TriggerContacts {
  public:
+  static constexpr int kLayers = 32;
   static void Step();
+  // Whether colliders on layers a and b make contacts (all layers meet at first).
+  static void SetLayersMeet(int a, int b, bool meet);
+  static bool LayersMeet(int a, int b);
   static void Clear();
   static size_t liveCount();
   static size_t pairCount();

@@ -30,9 +30,16 @@ class Graphic : public Component {
 };
 
 // Marks a root (or subtree) drawn in screen space over the world, by sortingOrder.
+// A nested Canvas with overrideSorting lifts its subtree out of its parent:
+// it is drawn, and hit tested, as a layer of its own at its sortingOrder
+// among the root canvases (drop-down lists, overlays over their panel).
 class Canvas : public Component {
  public:
   int sortingOrder = 0;
+  bool overrideSorting = false;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 };
 
 // The view onto the world: the world point shown at the bottom-left corner of the canvas.

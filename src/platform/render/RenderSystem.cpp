@@ -11,6 +11,21 @@ void Camera::ScrollBy(float dy) {
 }
 
 namespace {
+// Every enabled Canvas; the nested override ones become layers.
+std::vector<Canvas*>& Registry() {
+  static std::vector<Canvas*> r;
+  return r;
+}
+
+// The nested layers of the pass running now; their parents skip them.
+std::vector<const GameObject*> gNested;
+
+bool IsLayer(const GameObject* o) {
+  for (const GameObject* n : gNested)
+    if (n == o) return true;
+  return false;
+}
+
 Affine Local(const GameObject* o) {
   const Transform& t = o->transform;
   return Affine::FromTransform(t.localPosition, t.localEulerAngles, t.localScale);
@@ -23,7 +38,8 @@ void Draw(GameObject* o, Painter& p) {
     if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) g->PushState(p);
   for (const auto& c : o->components())
     if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) g->Render(p);
-  for (size_t i = 0; i < o->children().size(); ++i) Draw(o->children()[i].get(), p);
+  for (size_t i = 0; i < o->children().size(); ++i)
+    if (!IsLayer(o->children()[i].get())) Draw(o->children()[i].get(), p);
   for (const auto& c : o->components())
     if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) g->RenderAfterChildren(p);
   for (size_t i = o->components().size(); i-- > 0;)
@@ -36,14 +52,30 @@ Affine WorldView() {
   return Affine::Translate(Vec2{0, 0} - Camera::main->viewOrigin());
 }
 
-std::vector<GameObject*> CanvasRoots(Scene& s) {
-  std::vector<GameObject*> roots;
+struct Layer {
+  GameObject* root;
+  Affine parent;  // canvas transform of its parent (identity for roots)
+  int order;
+};
+
+// The screen layers back to front: root canvases and override canvases by
+// sortingOrder, ties in scene order with override canvases after the roots.
+// Drawing walks this list forwards and hit testing backwards, so what is
+// drawn on top is what takes the pointer.
+std::vector<Layer> CanvasLayers(Scene& s) {
+  std::vector<Layer> layers;
   for (const auto& r : s.roots())
-    if (r->GetComponent<Canvas>()) roots.push_back(r.get());
-  std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
-    return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
-  });
-  return roots;
+    if (const Canvas* c = r->GetComponent<Canvas>()) layers.push_back({r.get(), {}, c->sortingOrder});
+  for (const Canvas* c : Registry()) {
+    GameObject* o = c->gameObject;
+    if (!c->overrideSorting || !o->parent() || o->scene() != &s || !c->enabled() || !o->activeInHierarchy()) continue;
+    layers.push_back({o, RenderSystem::CanvasTransform(o->parent()), c->sortingOrder});
+  }
+  std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+  gNested.clear();
+  for (const Layer& l : layers)
+    if (l.root->parent()) gNested.push_back(l.root);
+  return layers;
 }
 
 // Front to back: children after their parent are in front, later siblings in front of earlier ones.
@@ -51,7 +83,10 @@ Graphic* Hit(GameObject* o, const Affine& parent, Vec2 point) {
   if (!o->activeSelf() || o->destroying()) return nullptr;
   const Affine t = parent * Local(o);
   for (size_t i = o->children().size(); i-- > 0;)
-    if (Graphic* g = Hit(o->children()[i].get(), t, point)) return g;
+    if (IsLayer(o->children()[i].get()))
+      continue;
+    else if (Graphic* g = Hit(o->children()[i].get(), t, point))
+      return g;
   const Vec2 local = t.Inverse().Apply(point);
   for (size_t i = o->components().size(); i-- > 0;) {
     auto* g = dynamic_cast<Graphic*>(o->components()[i].get());
@@ -61,12 +96,17 @@ Graphic* Hit(GameObject* o, const Affine& parent, Vec2 point) {
 }
 }  // namespace
 
+void Canvas::OnEnable() { Registry().push_back(this); }
+void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnDestroy() { std::erase(Registry(), this); }
+
 bool RenderSystem::IsScreenSpace(const GameObject* obj) {
   while (obj->parent()) obj = obj->parent();
   return obj->GetComponent<Canvas>() != nullptr;
 }
 
 void RenderSystem::Render(Scene& scene, Painter& painter, Color background) {
+  const auto layers = CanvasLayers(scene);
   painter.SetTransform({});
   painter.FillRect({0, 0, kCanvasWidth, kCanvasHeight}, background);
   painter.PushTransform(WorldView());
@@ -75,13 +115,17 @@ void RenderSystem::Render(Scene& scene, Painter& painter, Color background) {
     if (!r->GetComponent<Canvas>()) Draw(r, painter);
   }
   painter.PopTransform();
-  for (GameObject* r : CanvasRoots(scene)) Draw(r, painter);
+  for (const Layer& l : layers) {
+    painter.PushTransform(l.parent);
+    Draw(l.root, painter);
+    painter.PopTransform();
+  }
 }
 
 Graphic* RenderSystem::HitTest(Scene& scene, Vec2 point) {
-  auto canvases = CanvasRoots(scene);
-  for (size_t i = canvases.size(); i-- > 0;)
-    if (Graphic* g = Hit(canvases[i], {}, point)) return g;
+  const auto layers = CanvasLayers(scene);
+  for (size_t i = layers.size(); i-- > 0;)
+    if (Graphic* g = Hit(layers[i].root, layers[i].parent, point)) return g;
   const Affine view = WorldView();
   for (size_t i = scene.roots().size(); i-- > 0;) {
     GameObject* r = scene.roots()[i].get();

@@ -1,6 +1,8 @@
-// Draws a scene: world roots through the main camera, then screen-space
-// Canvas roots by sortingOrder (stable), each subtree in hierarchy order.
-// Also answers "which object is under this canvas point" front to back.
+// Draws a scene: world roots through the main camera, then the screen layers
+// (Canvas roots and nested override canvases) by sortingOrder (stable), each
+// subtree in hierarchy order. Also answers "which object is under this canvas
+// point" front to back, walking the same layers in reverse, so whatever is
+// drawn over something also takes the pointer before it.
 #pragma once
 #include "platform/Scene.h"
 #include "platform/render/Graphic.h"

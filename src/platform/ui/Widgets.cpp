@@ -115,8 +115,14 @@ void Dropdown::Click() {
     Close();
     return;
   }
-  // The options open below the box as buttons of their own.
+  // The options open below the box as buttons of their own, on a layer over
+  // everything of their canvas, so what they cover neither shows through nor
+  // takes their taps.
   list_ = gameObject->AddChild("Options");
+  auto* layer = list_->AddComponent<Canvas>();
+  layer->overrideSorting = true;
+  const Canvas* below = gameObject->GetComponentInParent<Canvas>();
+  layer->sortingOrder = (below ? below->sortingOrder : 0) + 1;
   const float h = size.y;
   for (size_t i = 0; i < options.size(); ++i) {
     GameObject* o = list_->AddChild("Option" + std::to_string(i));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestScene.h"
 #include "platform/GameObject.h"
 #include "platform/physics/TriggerContacts.h"
@@ -62,5 +64,28 @@ TEST(TriggerContacts, ObjectsLeavingDuringACallbackEndTheirPairsQuietly) {
   a->SetActive(true);
   t.Step(2);
   EXPECT_EQ(g_log.size(), 2u);
+}
+TEST(TriggerContacts, LayersSetApartNeverMeet) {
+  g_log.clear();
+  TestScene t;
+  constexpr int kBirds = 5;
+  TriggerContacts::SetLayersMeet(kBirds, kBirds, false);
+  GameObject* a = Body(t.scene(), "A", {0, 0});
+  GameObject* b = Body(t.scene(), "B", {50, 0});
+  Body(t.scene(), "Zone", {25, 0});
+  a->GetComponent<BoxCollider2D>()->layer = kBirds;
+  b->GetComponent<BoxCollider2D>()->layer = kBirds;
+  t.Step(2);
+  EXPECT_FALSE(TriggerContacts::LayersMeet(kBirds, kBirds));
+  EXPECT_TRUE(TriggerContacts::LayersMeet(kBirds, 0));
+  // Both birds meet the zone, never each other.
+  EXPECT_EQ(TriggerContacts::pairCount(), 2u);
+  EXPECT_EQ(std::count_if(g_log.begin(), g_log.end(), [](const std::string& l) { return l.starts_with("A enter B"); }),
+            0);
+  EXPECT_EQ(g_log.size(), 4u);
+  TriggerContacts::SetLayersMeet(kBirds, kBirds, true);
+  g_log.clear();
+  t.Step(2);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"A enter B#Untagged", "B enter A#Untagged"}));
 }
 }  // namespace

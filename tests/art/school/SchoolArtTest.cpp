@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "art/school/SchoolArt.h"
 #include "platform/ui/Sprites.h"
-#include "scene/art/SchoolArt.h"
 
 namespace {
 
