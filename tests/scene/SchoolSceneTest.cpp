@@ -225,7 +225,7 @@ TEST(SchoolScene, AutomaticStartFiveSecondsLaterAndItsCancellations) {
 TEST(SchoolScene, APlayersStartBeforeTheAutomaticOneStartsTheSemesterOnce) {
   School s(SavedSchool(1));
   s.t.Step();
-  Counter* starts = s.Listen("GameStart");
+  Counter* starts = s.Listen(Events::GameStart);
   auto endAndClose = [&] {
     s.game().GameEndButton();
     s.Press("GraduationPanel/Panel/ShowAllButton");
