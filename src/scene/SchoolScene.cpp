@@ -41,8 +41,9 @@ using UI = TotalTextManager::UITexts;
 namespace {
 constexpr float kStoreyH = 520;
 constexpr float kGroundH = 600;
-// Chicks react only to the zones, never to each other.
+// Chicks react only to the zones; neither chicks nor zones react to their own kind.
 constexpr int kChickLayer = 1;
+constexpr int kZoneLayer = 2;
 constexpr int kMaxFloors = 15;
 
 struct Built {
@@ -59,7 +60,9 @@ GameObject* Collider(GameObject* parent, const std::string& name, Vec2 pos, Vec2
                      bool active) {
   GameObject* o = Node(parent, name, pos, active);
   o->tag = tag;
-  o->AddComponent<BoxCollider2D>()->size = size;
+  auto* box = o->AddComponent<BoxCollider2D>();
+  box->size = size;
+  box->layer = kZoneLayer;
   return o;
 }
 
@@ -566,6 +569,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
 
 void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   TriggerContacts::SetLayersMeet(kChickLayer, kChickLayer, false);
+  TriggerContacts::SetLayersMeet(kZoneLayer, kZoneLayer, false);
   RegisterSchoolArt();
   RegisterPopupArt();
   BuildStartupObjects(scene, config);
