@@ -170,6 +170,7 @@ void BuildBuilding(Scene& scene, Built& b) {
   GameObject* egg = Node(ground, "Egg", {540, 250});
   auto* eggButton = egg->AddComponent<Button>();
   eggButton->size = {230, 270};
+  egg->AddComponent<SoundMaker>()->type = -1;  // the egg shakes and vibrates; the hatched chick walks off with a sound
   eggButton->interactable = false;
   auto* spawner = egg->AddComponent<SpawnChickens>();
   eggButton->AddListener([spawner] { spawner->SpawnButton(); });
@@ -226,6 +227,7 @@ void ChickPrefab(GameObject* o) {
   bubble->popupImg = Pic(popup, "popup_question", {96, 96});
   auto* tap = popup->AddComponent<Button>();
   tap->size = {110, 110};
+  popup->AddComponent<SoundMaker>()->type = -1;  // the bubble has its own sound
   tap->AddListener([bubble] { bubble->PopupClick(); });
   popup->AddComponent<GoldCollect>();
   cc->randomPopup = popup;
@@ -574,6 +576,13 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   b.game = managers->AddComponent<MainGameManager>();
   managers->AddComponent<GoldCollect>();  // falling-feather payments
   managers->AddComponent<SoundManager>();
+  // Each hatched chick sets off on its walk; the semester's end is its graduation.
+  auto* walk = managers->AddComponent<SoundMaker>();
+  walk->type = SoundManager::walksound;
+  walk->onEvent = "SpawnOneChick";
+  auto* graduate = managers->AddComponent<SoundMaker>();
+  graduate->type = SoundManager::graduate;
+  graduate->onEvent = "Graduation";
   // ClassManager is created by the start-up objects; find it in the scene being built.
   b.classes = scene.Find("ClassManager")->GetComponent<ClassManager>();
   BuildBuilding(scene, b);
