@@ -9,7 +9,7 @@ namespace {
 class Sink : public Component {
  public:
   int hits = 0;
-  void OnEnable() override { EventManager::StartListening("BenchEvent", this, &Sink::Handle); }
+  void OnEnable() override { Listen(Events::PauseTime, &Sink::Handle); }
   void Handle(GameObject*, EventParam p) { hits += p ? static_cast<int>(p->size()) : 1; }
 };
 
@@ -20,7 +20,7 @@ void BM_TriggerEvent(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) s.CreateRoot("sink")->AddComponent<Sink>();
   });
   const uint64_t before = bench::allocations.load();
-  for (auto _ : state) EventManager::TriggerEvent("BenchEvent", nullptr, "3");
+  for (auto _ : state) EventManager::TriggerEvent(Events::PauseTime, nullptr, "3");
   state.counters["allocs/dispatch"] = benchmark::Counter(static_cast<double>(bench::allocations.load() - before) /
                                                          static_cast<double>(state.iterations()));
 }

@@ -21,10 +21,13 @@ inline std::string NumberedCostTable(int rows = 51) {
 // One recorder per event name, so entries read "Name" or "Name:param".
 class NamedEventLog : public Component {
  public:
-  std::string name;
-  std::vector<std::string>* sink = nullptr;
-  void OnEnable() override { EventManager::StartListening(name, this, &NamedEventLog::Handle); }
-  void Handle(GameObject*, EventParam p) { sink->push_back(name + (p ? ":" + std::string(*p) : "")); }
+  NamedEventLog(EventName e, std::vector<std::string>* s) : event(e), sink(s) {}
+  EventName event;
+  std::vector<std::string>* sink;
+  void OnEnable() override { Listen(event, &NamedEventLog::Handle); }
+  void Handle(GameObject*, EventParam p) {
+    sink->push_back(std::string(event.text()) + (p ? ":" + std::string(*p) : ""));
+  }
 };
 
 class CoreFixture {
@@ -50,16 +53,11 @@ class CoreFixture {
           init->startFeather_test = startFeather;
         },
         nullptr, "InitScript");
-    for (const char* n : {"AddFloor", "LvUpClass", "ClassSpeedLvUp", "TeacherData", "ShowShop", "HeartAmountChanged",
-                          "FeatherAmountChanged", "StarsAmountChanged", "NextSemester", "ESCKEY"}) {
-      s.Instantiate(
-          [&](GameObject* g) {
-            auto* l = g->AddComponent<NamedEventLog>();
-            l->name = n;
-            l->sink = &events;
-          },
-          nullptr, std::string("log ") + n);
-    }
+    for (EventName n : {Events::AddFloor, Events::LvUpClass, Events::ClassSpeedLvUp, Events::TeacherData,
+                        Events::ShowShop, Events::HeartAmountChanged, Events::FeatherAmountChanged,
+                        Events::StarsAmountChanged, Events::NextSemester, Events::ESCKEY})
+      s.Instantiate([&](GameObject* g) { g->AddComponent<NamedEventLog>(n, &events); }, nullptr,
+                    "log " + std::string(n.text()));
   }
   int Count(const std::string& entry) const {
     int n = 0;

@@ -19,9 +19,10 @@
 
 class Counter : public Component {
  public:
-  std::string name;
+  explicit Counter(EventName e) : event(e) {}
+  EventName event;
   std::vector<std::string> seen;
-  void OnEnable() override { EventManager::StartListening(name, this, &Counter::Handle); }
+  void OnEnable() override { Listen(event, &Counter::Handle); }
   void Handle(GameObject* o, EventParam p) { seen.push_back((p ? std::string(*p) : "") + (o ? "@" + o->name : "")); }
 };
 
@@ -60,12 +61,9 @@ class School {
     b->Click();
   }
   void Tap(const std::string& name) { TapThrough(t, name); }
-  Counter* Listen(const std::string& event) {
-    auto* c = t.scene().CreateRoot("listen " + event)->AddComponent<Counter>();
-    c->name = event;
-    c->OnDisable();
-    c->OnEnable();
-    return c;
+  // Subscribes after everything the scene built, so it hears an event last.
+  Counter* Listen(EventName event) {
+    return t.scene().CreateRoot("listen " + std::string(event.text()))->AddComponent<Counter>(event);
   }
   MainGameManager& game() { return *MainGameManager::THIS; }
   FloorsManager& floors() { return *FloorsManager::THIS; }

@@ -11,12 +11,13 @@
 void AchievementIngameUISetting::Start() {
   if (!Alarm) return;
   AlarmSetting();
-  EventManager::StartListening("AchievementAlarm", this, &AchievementIngameUISetting::AlarmSetting);
+  EventManager::StartListening(Events::AchievementAlarm, this, &AchievementIngameUISetting::AlarmSetting);
   subscribed_ = true;
 }
 
 void AchievementIngameUISetting::OnDestroy() {
-  if (subscribed_) EventManager::StopListening("AchievementAlarm", this, &AchievementIngameUISetting::AlarmSetting);
+  if (subscribed_)
+    EventManager::StopListening(Events::AchievementAlarm, this, &AchievementIngameUISetting::AlarmSetting);
 }
 
 void AchievementIngameUISetting::AlarmSetting(GameObject*, EventParam) {

@@ -92,7 +92,7 @@ void AchievementManager::Unlock(int index) {
   st.Achieved = true;
   DisplayUnlock(index);
   AutoSaveStates();
-  EventManager::TriggerEvent("AchievementAlarm");  // a reward now waits: the badge follows
+  EventManager::TriggerEvent(Events::AchievementAlarm);  // a reward now waits: the badge follows
 }
 
 void AchievementManager::Unlock(std::string_view key) {

@@ -57,15 +57,7 @@ void AchievementManagerV::Start() {
 }
 
 void AchievementManagerV::OnEnable() {
-  if (THIS != this || subscribed_) return;
-  EventManager::StartListening("AchievementStackAdd", this, &AchievementManagerV::AchievementAdd);
-  subscribed_ = true;
-}
-
-void AchievementManagerV::OnDisable() {
-  if (!subscribed_) return;
-  EventManager::StopListening("AchievementStackAdd", this, &AchievementManagerV::AchievementAdd);
-  subscribed_ = false;
+  if (THIS == this) Listen(Events::AchievementStackAdd, &AchievementManagerV::AchievementAdd);
 }
 
 void AchievementManagerV::AddByKey(const std::string& key, float amount) {

@@ -38,7 +38,6 @@ class AchievementManagerV : public Component {
   void Awake() override;
   void Start() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
   void AchievementAdd(GameObject* obj, EventParam param);
@@ -71,5 +70,4 @@ class AchievementManagerV : public Component {
  private:
   void ParseRewards();
   void AddByKey(const std::string& key, float amount);
-  bool subscribed_ = false;
 };

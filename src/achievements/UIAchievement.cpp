@@ -117,17 +117,11 @@ void UIAchievement::Offthis() {
       }
     }
   }
-  EventManager::TriggerEvent("AchievementAlarm");
+  EventManager::TriggerEvent(Events::AchievementAlarm);
   gameObject->SetActive(false);
 }
 
-void AchievenmentListIngame::OnEnable() {
-  EventManager::StartListening("ESCKEY", this, &AchievenmentListIngame::ESCkey);
-}
-
-void AchievenmentListIngame::OnDisable() {
-  EventManager::StopListening("ESCKEY", this, &AchievenmentListIngame::ESCkey);
-}
+void AchievenmentListIngame::OnEnable() { Listen(Events::ESCKEY, &AchievenmentListIngame::ESCkey); }
 
 void AchievenmentListIngame::ShowAchievementPanel() {
   if (Menu) MenuOpen = Menu->activeSelf();  // the router may have closed it behind our back

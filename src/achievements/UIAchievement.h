@@ -72,7 +72,6 @@ class AchievenmentListIngame : public Component {
   int OpenMenuKey = 0;
 
   void OnEnable() override;
-  void OnDisable() override;
   void ShowAchievementPanel();
   void AddAchievements(const std::string& filter);
   void ChangeFilter();

@@ -108,6 +108,6 @@ void AdminButtonSetting::buttonClick() {
   }
   m->동문회lvs[e] = L + 1;
   m->SaveLevels();
-  if (e == 2) EventManager::TriggerEvent("InstantGUI");
+  if (e == 2) EventManager::TriggerEvent(Events::InstantGUI);
   Fill();
 }

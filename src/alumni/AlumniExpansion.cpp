@@ -62,6 +62,6 @@ void AlumniExpansion::Expansion() {
   PrefsStore::current().SetInt("AlumnitotalLv", m->alumni_totalLv);
   m->donationLv = std::min(m->donationLv + 1, AlumniManager::kMaxLevel);
   PrefsStore::current().SetInt("AlumniDonationLv", m->donationLv);
-  EventManager::TriggerEvent("OpenAlumniButton");
+  EventManager::TriggerEvent(Events::OpenAlumniButton);
   gameObject->SetActive(false);  // the player sees the new storey open
 }

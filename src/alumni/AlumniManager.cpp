@@ -64,21 +64,14 @@ void AlumniManager::OnDestroy() {
 }
 
 void AlumniManager::OnEnable() {
-  EventManager::StartListening("OpenAlumniButton", this, &AlumniManager::Openbutton);
-  EventManager::StartListening("HeartAmountChanged", this, &AlumniManager::RefreshCurrencies);
-  EventManager::StartListening("FeatherAmountChanged", this, &AlumniManager::RefreshCurrencies);
-  EventManager::StartListening("StarsAmountChanged", this, &AlumniManager::RefreshCurrencies);
+  Listen(Events::OpenAlumniButton, &AlumniManager::Openbutton);
+  Listen(Events::HeartAmountChanged, &AlumniManager::RefreshCurrencies);
+  Listen(Events::FeatherAmountChanged, &AlumniManager::RefreshCurrencies);
+  Listen(Events::StarsAmountChanged, &AlumniManager::RefreshCurrencies);
   // A notice left up when this was last deactivated lost its hiding routine.
   if (lackofstar) lackofstar->SetActive(false);
   PanelSetting();
   RefreshCurrencies();
-}
-
-void AlumniManager::OnDisable() {
-  EventManager::StopListening("OpenAlumniButton", this, &AlumniManager::Openbutton);
-  EventManager::StopListening("HeartAmountChanged", this, &AlumniManager::RefreshCurrencies);
-  EventManager::StopListening("FeatherAmountChanged", this, &AlumniManager::RefreshCurrencies);
-  EventManager::StopListening("StarsAmountChanged", this, &AlumniManager::RefreshCurrencies);
 }
 
 void AlumniManager::LoadTable() {

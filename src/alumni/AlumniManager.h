@@ -58,7 +58,6 @@ class AlumniManager : public Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
   void Openbutton(GameObject* obj = nullptr, EventParam param = std::nullopt);

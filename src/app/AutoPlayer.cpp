@@ -17,13 +17,8 @@
 #include "platform/ui/Widgets.h"
 
 void SemesterReporter::OnEnable() {
-  EventManager::StartListening("Graduation", this, &SemesterReporter::Graduation);
-  EventManager::StartListening("ReadyToNextRound", this, &SemesterReporter::Paid);
-}
-
-void SemesterReporter::OnDisable() {
-  EventManager::StopListening("Graduation", this, &SemesterReporter::Graduation);
-  EventManager::StopListening("ReadyToNextRound", this, &SemesterReporter::Paid);
+  Listen(Events::Graduation, &SemesterReporter::Graduation);
+  Listen(Events::ReadyToNextRound, &SemesterReporter::Paid);
 }
 
 void SemesterReporter::Graduation(GameObject*, EventParam) {

@@ -24,7 +24,6 @@ class SemesterReporter : public Component {
   std::FILE* out = stdout;
   int paid = 0;
   void OnEnable() override;
-  void OnDisable() override;
   void Graduation(GameObject* obj, EventParam param);
   void Paid(GameObject* obj, EventParam param);
 

@@ -34,13 +34,8 @@ void ClassManager::OnDestroy() {
 }
 
 void ClassManager::OnEnable() {
-  EventManager::StartListening("ClassManagerOpen", this, &ClassManager::OpenPanel);
-  EventManager::StartListening("CloseAllPanel", this, &ClassManager::CloseAll);
-}
-
-void ClassManager::OnDisable() {
-  EventManager::StopListening("ClassManagerOpen", this, &ClassManager::OpenPanel);
-  EventManager::StopListening("CloseAllPanel", this, &ClassManager::CloseAll);
+  Listen(Events::ClassManagerOpen, &ClassManager::OpenPanel);
+  Listen(Events::CloseAllPanel, &ClassManager::CloseAll);
 }
 
 void ClassManager::LoadTables() {
@@ -135,7 +130,7 @@ void ClassManager::AddClass() {
   if (!InitScript::THIS->SpendHeart(price)) return;
   const int type = PrefsStore::current().GetInt("NextClassType", 0);
   AppendNewClass(type);
-  EventManager::TriggerEvent("AddFloor", nullptr, std::to_string(type));
+  EventManager::TriggerEvent(Events::AddFloor, nullptr, std::to_string(type));
   Hide(newClassPanel);
   Analytics::Log("학교확장", "층", InitScript::THIS->totalclass);
 }
@@ -147,16 +142,16 @@ void ClassManager::LvUpClass() {
   if (!InitScript::THIS->SpendHeart(LvupCost(floorType[f], floorlv[f]))) return;
   floorlv[f] += 1;
   if (floorlv[f] % 3 == 0) LvUpClassFurniture();
-  EventManager::TriggerEvent("LvUpClass");
+  EventManager::TriggerEvent(Events::LvUpClass);
 }
 
 void ClassManager::LvUpClassFurniture() {
   const int f = ManagedFloorIndex();
   if (f < 0) return;
   floorFurniturelv[f] += 1;
-  EventManager::TriggerEvent("LvUpClass");
+  EventManager::TriggerEvent(Events::LvUpClass);
   floorSpeedlv[f] += 1;
-  EventManager::TriggerEvent("ClassSpeedLvUp");
+  EventManager::TriggerEvent(Events::ClassSpeedLvUp);
 }
 
 void ClassManager::Lv5Furniture_feather() {
@@ -164,7 +159,7 @@ void ClassManager::Lv5Furniture_feather() {
   if (f < 0 || !InitScript::THIS) return;
   if (!InitScript::THIS->SpendFeather(kSpecialFurnitureFeathers)) return;
   floorFurniturelv[f] += 1;
-  EventManager::TriggerEvent("LvUpClass");
+  EventManager::TriggerEvent(Events::LvUpClass);
 }
 
 void ClassManager::SelectTeacher(int num) {
@@ -173,15 +168,15 @@ void ClassManager::SelectTeacher(int num) {
   SoundManager::Play("levelup");
   if (floorTotalTeacherlv[f] >= num) {
     floorNowTeacherlv[f] = num;
-    EventManager::TriggerEvent("TeacherData");
+    EventManager::TriggerEvent(Events::TeacherData);
     return;
   }
   if (!InitScript::THIS->SpendFeather(class_furniture_teacher[floorType[f]][num + 2])) return;
   floorTotalTeacherlv[f] += 1;
   floorNowTeacherlv[f] = num;
-  EventManager::TriggerEvent("TeacherData");
+  EventManager::TriggerEvent(Events::TeacherData);
   floorlv[f] += 1;
-  EventManager::TriggerEvent("LvUpClass");
+  EventManager::TriggerEvent(Events::LvUpClass);
   floorSpeedlv[f] += 1;
-  EventManager::TriggerEvent("ClassSpeedLvUp");
+  EventManager::TriggerEvent(Events::ClassSpeedLvUp);
 }

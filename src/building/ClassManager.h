@@ -63,7 +63,6 @@ class ClassManager : public Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
   void LoadTables();

@@ -42,7 +42,7 @@ void TintAll(GameObject* o, float alpha) {
 }  // namespace
 
 void BlockTeacherClassPanel::OnEnable() {
-  EventManager::StartListening("ESCKEY", this, &BlockTeacherClassPanel::ESCkey);
+  Listen(Events::ESCKEY, &BlockTeacherClassPanel::ESCkey);
   const int f = ManagedFloor();
   if (f < 0) return;
   const ClassManager* cm = ClassManager::THIS;
@@ -55,23 +55,14 @@ void BlockTeacherClassPanel::OnEnable() {
   Show(teacheral, fl && !fl->classAlarm && fl->teacherAlarm);
 }
 
-void BlockTeacherClassPanel::OnDisable() {
-  EventManager::StopListening("ESCKEY", this, &BlockTeacherClassPanel::ESCkey);
-}
 void BlockTeacherClassPanel::ESCkey(GameObject*, EventParam) { gameObject->SetActive(false); }
 
 void ClassLvUp::OnEnable() {
-  EventManager::StartListening("LvUpClass", this, &ClassLvUp::UpdateGUI);
-  EventManager::StartListening("ClassSpeedLvUp", this, &ClassLvUp::UpdateGUI);
-  EventManager::StartListening("ESCKEY", this, &ClassLvUp::ESCkey);
+  Listen(Events::LvUpClass, &ClassLvUp::UpdateGUI);
+  Listen(Events::ClassSpeedLvUp, &ClassLvUp::UpdateGUI);
+  Listen(Events::ESCKEY, &ClassLvUp::ESCkey);
   UpdateGUI();
   Show(specialPanel, false);
-}
-
-void ClassLvUp::OnDisable() {
-  EventManager::StopListening("LvUpClass", this, &ClassLvUp::UpdateGUI);
-  EventManager::StopListening("ClassSpeedLvUp", this, &ClassLvUp::UpdateGUI);
-  EventManager::StopListening("ESCKEY", this, &ClassLvUp::ESCkey);
 }
 
 void ClassLvUp::ESCkey(GameObject*, EventParam) {
@@ -169,7 +160,7 @@ void SpecialFurnitureSetting::OnEnable() {
 }
 
 void NewClassOpen::OnEnable() {
-  EventManager::StartListening("ESCKEY", this, &NewClassOpen::ESCkey);
+  Listen(Events::ESCKEY, &NewClassOpen::ESCkey);
   const int n = PrefsStore::current().GetInt("NextClassType", 0);
   const bool known = n >= 0 && n < ClassManager::kTypes;
   Set(totalChickens,
@@ -181,7 +172,6 @@ void NewClassOpen::OnEnable() {
   Set(title, known ? ClassName(n) : "");
 }
 
-void NewClassOpen::OnDisable() { EventManager::StopListening("ESCKEY", this, &NewClassOpen::ESCkey); }
 void NewClassOpen::ESCkey(GameObject*, EventParam) { gameObject->SetActive(false); }
 
 void InstantCompletePanel::OnEnable() {
@@ -210,6 +200,6 @@ void InstantCompletePanel::InstantComplete() {
     return;
   }
   PrefsStore::current().SetInt(key, static_cast<int>(T));
-  EventManager::TriggerEvent("InstantGUI");
+  EventManager::TriggerEvent(Events::InstantGUI);
   gameObject->SetActive(false);
 }

@@ -27,7 +27,6 @@ class BlockTeacherClassPanel : public Component {
   GameObject* classal = nullptr;
   GameObject* teacheral = nullptr;
   void OnEnable() override;
-  void OnDisable() override;
   void ESCkey(GameObject* obj, EventParam param);
 };
 
@@ -50,7 +49,6 @@ class ClassLvUp : public Component {
   bool showOn = false;
 
   void OnEnable() override;
-  void OnDisable() override;
   void UpdateGUI(GameObject* obj = nullptr, EventParam param = std::nullopt);
   void ESCkey(GameObject* obj, EventParam param);
   void ShowSpecialList();
@@ -76,7 +74,6 @@ class NewClassOpen : public Component {
   std::vector<std::string> bgs;
   std::vector<GameObject*> furnitures;
   void OnEnable() override;
-  void OnDisable() override;
   void ESCkey(GameObject* obj, EventParam param);
 };
 

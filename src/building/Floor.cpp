@@ -36,25 +36,17 @@ void Floor::Start() {
 }
 
 void Floor::OnEnable() {
-  EventManager::StartListening("GameStart", this, &Floor::StartGame);
-  EventManager::StartListening("ReadyToNextRound", this, &Floor::ReadyNextRound);
-  EventManager::StartListening("LvUpClass", this, &Floor::UpdateGUI);
-  EventManager::StartListening("ClassSpeedLvUp", this, &Floor::UpdateGUI);
-  EventManager::StartListening("TeacherData", this, &Floor::UpdateGUI);
-  EventManager::StartListening("InstantGUI", this, &Floor::UpdateGUI);
-  EventManager::StartListening("HeartAmountChanged", this, &Floor::FloorAlarm);
-  EventManager::StartListening("FeatherAmountChanged", this, &Floor::FloorAlarm);
+  Listen(Events::GameStart, &Floor::StartGame);
+  Listen(Events::ReadyToNextRound, &Floor::ReadyNextRound);
+  Listen(Events::LvUpClass, &Floor::UpdateGUI);
+  Listen(Events::ClassSpeedLvUp, &Floor::UpdateGUI);
+  Listen(Events::TeacherData, &Floor::UpdateGUI);
+  Listen(Events::InstantGUI, &Floor::UpdateGUI);
+  Listen(Events::HeartAmountChanged, &Floor::FloorAlarm);
+  Listen(Events::FeatherAmountChanged, &Floor::FloorAlarm);
 }
 
 void Floor::OnDisable() {
-  EventManager::StopListening("GameStart", this, &Floor::StartGame);
-  EventManager::StopListening("ReadyToNextRound", this, &Floor::ReadyNextRound);
-  EventManager::StopListening("LvUpClass", this, &Floor::UpdateGUI);
-  EventManager::StopListening("ClassSpeedLvUp", this, &Floor::UpdateGUI);
-  EventManager::StopListening("TeacherData", this, &Floor::UpdateGUI);
-  EventManager::StopListening("InstantGUI", this, &Floor::UpdateGUI);
-  EventManager::StopListening("HeartAmountChanged", this, &Floor::FloorAlarm);
-  EventManager::StopListening("FeatherAmountChanged", this, &Floor::FloorAlarm);
   // The caption effect dies with the activation; let a later one restart it.
   efonce = false;
 }
@@ -137,7 +129,7 @@ void Floor::UpdateGUI(GameObject*, EventParam) {
   }
   if (fm && !fm->IsCompleted(this)) {
     fm->NowCompleteBuild(this);
-    if (!gameStart) EventManager::TriggerEvent("AchievementStackAdd", gameObject, "FloorCompleted");
+    if (!gameStart) EventManager::TriggerEvent(Events::AchievementStackAdd, gameObject, "FloorCompleted");
   }
   if (fm) std::erase(fm->Completing, this);
   Show(plusButton, false);
@@ -227,6 +219,6 @@ void Floor::FloorAlarm(GameObject*, EventParam) {
   Show(alarm, teacherAlarm);
 }
 
-void Floor::AddFloorButton() { EventManager::TriggerEvent("ClassManagerOpen", nullptr, "NewClass"); }
-void Floor::ManageClassButton() { EventManager::TriggerEvent("ClassManagerOpen", gameObject, "ManageClass"); }
-void Floor::InstantBuildComplete() { EventManager::TriggerEvent("InfoOpen", gameObject, "InstantBuildComplete"); }
+void Floor::AddFloorButton() { EventManager::TriggerEvent(Events::ClassManagerOpen, nullptr, "NewClass"); }
+void Floor::ManageClassButton() { EventManager::TriggerEvent(Events::ClassManagerOpen, gameObject, "ManageClass"); }
+void Floor::InstantBuildComplete() { EventManager::TriggerEvent(Events::InfoOpen, gameObject, "InstantBuildComplete"); }

@@ -17,17 +17,10 @@ void FloorsManager::OnDestroy() {
 }
 
 void FloorsManager::OnEnable() {
-  EventManager::StartListening("AddFloor", this, &FloorsManager::AddFloor);
-  EventManager::StartListening("NextSemester", this, &FloorsManager::SemeseterText);
-  EventManager::StartListening("ReadyToNextRound", this, &FloorsManager::nowVacation);
-  EventManager::StartListening("GameStart", this, &FloorsManager::nowIngame);
-}
-
-void FloorsManager::OnDisable() {
-  EventManager::StopListening("AddFloor", this, &FloorsManager::AddFloor);
-  EventManager::StopListening("NextSemester", this, &FloorsManager::SemeseterText);
-  EventManager::StopListening("ReadyToNextRound", this, &FloorsManager::nowVacation);
-  EventManager::StopListening("GameStart", this, &FloorsManager::nowIngame);
+  Listen(Events::AddFloor, &FloorsManager::AddFloor);
+  Listen(Events::NextSemester, &FloorsManager::SemeseterText);
+  Listen(Events::ReadyToNextRound, &FloorsManager::nowVacation);
+  Listen(Events::GameStart, &FloorsManager::nowIngame);
 }
 
 Floor* FloorsManager::FloorAt(size_t index) const {

@@ -32,7 +32,6 @@ class FloorsManager : public Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
   void OnDestroy() override;
 

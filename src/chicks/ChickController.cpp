@@ -18,10 +18,10 @@ int AppliedChickSkin() { return SkinManager::THIS ? SkinManager::THIS->nowChicke
 }  // namespace
 
 void ChickController::OnEnable() {
-  EventManager::StartListening("Graduation", this, &ChickController::GraduationEffectStart);
-  EventManager::StartListening("ReadyToNextRound", this, &ChickController::Die);
-  EventManager::StartListening("PauseTime", this, &ChickController::PauseTime);
-  EventManager::StartListening("Festival", this, &ChickController::FestivalStart);
+  Listen(Events::Graduation, &ChickController::GraduationEffectStart);
+  Listen(Events::ReadyToNextRound, &ChickController::Die);
+  Listen(Events::PauseTime, &ChickController::PauseTime);
+  Listen(Events::Festival, &ChickController::FestivalStart);
   StartRoutine(PopupRoutine());
 }
 
@@ -54,10 +54,6 @@ Routine ChickController::PopupRoutine() {
 void ChickController::OnDisable() {
   for (GameObject* g : gradeEffects)
     if (g) g->SetActive(false);
-  EventManager::StopListening("Graduation", this, &ChickController::GraduationEffectStart);
-  EventManager::StopListening("ReadyToNextRound", this, &ChickController::Die);
-  EventManager::StopListening("PauseTime", this, &ChickController::PauseTime);
-  EventManager::StopListening("Festival", this, &ChickController::FestivalStart);
   tempmultiple = 1;
   nowFloornum = 0;
   nowNeartheEndPoint = nowNeartheStartPoint = false;

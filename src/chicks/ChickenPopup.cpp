@@ -26,7 +26,7 @@ void ChickenPopup::OnEnable() {
   if (popupImg && nowPopupType >= 0 && nowPopupType < static_cast<int>(questionImgs.size()))
     popupImg->sprite = questionImgs[nowPopupType];
   if (CC) CC->SetAni_idle();
-  EventManager::TriggerEvent("PopupAppear", CC ? CC->gameObject : nullptr);
+  EventManager::TriggerEvent(Events::PopupAppear, CC ? CC->gameObject : nullptr);
 }
 
 void ChickenPopup::OnDisable() {
@@ -70,8 +70,8 @@ void ChickenPopup::PopupClick() {
     Festival();
   } else {
     AnwsertoQuestion();
-    EventManager::TriggerEvent("PopupClicked");
-    EventManager::TriggerEvent("AchievementStackAdd", nullptr, "PopupClicked");
+    EventManager::TriggerEvent(Events::PopupClicked);
+    EventManager::TriggerEvent(Events::AchievementStackAdd, nullptr, "PopupClicked");
   }
   SoundManager::Play("popupclick");
   StopRoutine(timer_);
@@ -112,17 +112,12 @@ bool FloorAutoPopupController::TeacherShown() const {
 }
 
 void FloorAutoPopupController::OnEnable() {
-  EventManager::StartListening("GameStart", this, &FloorAutoPopupController::StartSemester);
-  EventManager::StartListening("Graduation", this, &FloorAutoPopupController::EndSemester);
-  EventManager::StartListening("PauseTime", this, &FloorAutoPopupController::Removeall);
+  Listen(Events::GameStart, &FloorAutoPopupController::StartSemester);
+  Listen(Events::Graduation, &FloorAutoPopupController::EndSemester);
+  Listen(Events::PauseTime, &FloorAutoPopupController::Removeall);
 }
 
-void FloorAutoPopupController::OnDisable() {
-  EventManager::StopListening("GameStart", this, &FloorAutoPopupController::StartSemester);
-  EventManager::StopListening("Graduation", this, &FloorAutoPopupController::EndSemester);
-  EventManager::StopListening("PauseTime", this, &FloorAutoPopupController::Removeall);
-  c.clear();
-}
+void FloorAutoPopupController::OnDisable() { c.clear(); }
 
 void FloorAutoPopupController::StartSemester(GameObject*, EventParam) {
   c.clear();

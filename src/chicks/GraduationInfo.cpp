@@ -101,13 +101,13 @@ void GraduationInfo::ShowClose() {
 }
 
 void GraduationInfo::AllOpen() {
-  EventManager::TriggerEvent("ShowGradutaionInfo_floor", nullptr, "All");
+  EventManager::TriggerEvent(Events::ShowGradutaionInfo_floor, nullptr, "All");
   ShowClose();
 }
 
 void GraduationInfo::OneOpen() {
   const std::string n = std::to_string(nowShowFloor);
-  EventManager::TriggerEvent("ShowGradutaionInfo_floor", nullptr, n);
+  EventManager::TriggerEvent(Events::ShowGradutaionInfo_floor, nullptr, n);
   ++nowShowFloor;
   if (nowShowFloor >= shown_) ShowClose();
 }
@@ -115,7 +115,7 @@ void GraduationInfo::OneOpen() {
 void GraduationInfo::Close() {
   // Only a shown panel pays out: a second press in the same frame does nothing.
   if (!gameObject->activeInHierarchy()) return;
-  EventManager::TriggerEvent("ReadyToNextRound");
+  EventManager::TriggerEvent(Events::ReadyToNextRound);
   gameObject->SetActive(false);
 }
 
@@ -157,12 +157,11 @@ void GraduationInfo::ShowNowfloorInfo(int f) {
 // ---- GraduationInfo_floor ----
 
 void GraduationInfo_floor::OnEnable() {
-  EventManager::StartListening("ShowGradutaionInfo_floor", this, &GraduationInfo_floor::OpenthisFloorGraduationInfo);
+  Listen(Events::ShowGradutaionInfo_floor, &GraduationInfo_floor::OpenthisFloorGraduationInfo);
   StartRoutine(FillNextFrame());
 }
 
 void GraduationInfo_floor::OnDisable() {
-  EventManager::StopListening("ShowGradutaionInfo_floor", this, &GraduationInfo_floor::OpenthisFloorGraduationInfo);
   for (Image* b : boxes)
     if (b) b->sprite = Frame(0);
   revealed_ = false;
@@ -220,7 +219,7 @@ void GraduationInfo_floor::OpenthisFloorGraduationInfo(GameObject*, EventParam p
     if (tempMadeList.count(key)) continue;
     // The plain chick of these classes is the same kind as type 0's.
     if (g == 0 && thisNum >= 1 && thisNum <= 3) continue;
-    EventManager::TriggerEvent("NewGraduate_flow");
+    EventManager::TriggerEvent(Events::NewGraduate_flow);
     tempMadeList[key] = true;
     if (!alarm || !noticeParent) continue;
     GameObject* n = gameObject->scene()->Instantiate(alarm, noticeParent, "NewGraduateNotice");
@@ -257,12 +256,9 @@ void NewGraduationAlram::OnDisable() {
 
 // ---- AutoStartGarduateButton ----
 
-void AutoStartGarduateButton::OnEnable() {
-  EventManager::StartListening("BuyBuff", this, &AutoStartGarduateButton::ImgSetting);
-}
+void AutoStartGarduateButton::OnEnable() { Listen(Events::BuyBuff, &AutoStartGarduateButton::ImgSetting); }
 
 void AutoStartGarduateButton::OnDisable() {
-  EventManager::StopListening("BuyBuff", this, &AutoStartGarduateButton::ImgSetting);
   if (desobj) desobj->SetActive(false);
 }
 

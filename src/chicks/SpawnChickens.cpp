@@ -32,10 +32,10 @@ void SpawnChickens::Awake() { thisButton = gameObject->GetComponent<Button>(); }
 
 void SpawnChickens::OnEnable() {
   if (spawnTapBar) spawnTapBar->fillAmount = 0;
-  EventManager::StartListening("AddFloor", this, &SpawnChickens::SpawnableGUIUpdate);
-  EventManager::StartListening("ReadyToNextRound", this, &SpawnChickens::ReadyNextRound);
-  EventManager::StartListening("PauseTime", this, &SpawnChickens::PauseTime);
-  EventManager::StartListening("Festival", this, &SpawnChickens::Festival);
+  Listen(Events::AddFloor, &SpawnChickens::SpawnableGUIUpdate);
+  Listen(Events::ReadyToNextRound, &SpawnChickens::ReadyNextRound);
+  Listen(Events::PauseTime, &SpawnChickens::PauseTime);
+  Listen(Events::Festival, &SpawnChickens::Festival);
   spawnList.clear();
   const ClassManager* cm = ClassManager::THIS;
   for (int rep = 0; rep < 5; ++rep)
@@ -51,10 +51,6 @@ void SpawnChickens::OnEnable() {
 }
 
 void SpawnChickens::OnDisable() {
-  EventManager::StopListening("AddFloor", this, &SpawnChickens::SpawnableGUIUpdate);
-  EventManager::StopListening("ReadyToNextRound", this, &SpawnChickens::ReadyNextRound);
-  EventManager::StopListening("PauseTime", this, &SpawnChickens::PauseTime);
-  EventManager::StopListening("Festival", this, &SpawnChickens::Festival);
   nowTotalspawnNum = 0;
   autopause = false;
 }
@@ -163,7 +159,7 @@ void SpawnChickens::SpawnButton() {
   IncreaseType_ChickenHeartInfo(t, g);
   spawnList.erase(spawnList.begin() + index);
   chick->SetActive(true);
-  EventManager::TriggerEvent("SpawnOneChick", nullptr, std::to_string(g));
+  EventManager::TriggerEvent(Events::SpawnOneChick, nullptr, std::to_string(g));
   nowTotalspawnNum += 1;
   SpawnableGUIUpdate();
   if (nowTotalspawnNum >= total) {
@@ -171,7 +167,7 @@ void SpawnChickens::SpawnButton() {
     const int semester = InitScript::THIS ? InitScript::THIS->totalSemester : 1;
     const std::string key = "MiniButtonBlockAbusing" + std::to_string(semester);
     if (semester % 2 == 0 && PrefsStore::current().GetInt(key, 0) != 1) {
-      EventManager::TriggerEvent("InfoOpen", nullptr, "MinigameButton");
+      EventManager::TriggerEvent(Events::InfoOpen, nullptr, "MinigameButton");
       PrefArrays::SetBool(key, true);
     }
     gameObject->SetActive(false);

@@ -31,7 +31,15 @@ void EventManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void EventManager::StartListening(std::string_view eventName, const Listener& listener) {
+void EventManager::StartListening(EventName eventName, const Listener& listener) {
+  Subscribe(eventName.text(), listener);
+}
+
+void EventManager::StopListening(EventName eventName, const Listener& listener) {
+  Unsubscribe(eventName.text(), listener);
+}
+
+void EventManager::Subscribe(std::string_view eventName, const Listener& listener) {
   if (!instance && Scene::current()) instance = Scene::current()->FindObjectOfType<EventManager>();
   if (!instance) {
     Log::Warning("Have no event manager on scene");
@@ -43,15 +51,15 @@ void EventManager::StartListening(std::string_view eventName, const Listener& li
   it->second.AddListener(listener);
 }
 
-void EventManager::StopListening(std::string_view eventName, const Listener& listener) {
+void EventManager::Unsubscribe(std::string_view eventName, const Listener& listener) {
   if (!instance) return;
   auto it = instance->eventDictionary.find(eventName);
   if (it != instance->eventDictionary.end()) it->second.RemoveListener(listener);
 }
 
-void EventManager::TriggerEvent(std::string_view eventName, GameObject* obj, EventParam param) {
+void EventManager::TriggerEvent(EventName eventName, GameObject* obj, EventParam param) {
   if (!instance) return;
-  auto it = instance->eventDictionary.find(eventName);
+  auto it = instance->eventDictionary.find(eventName.text());
   if (it == instance->eventDictionary.end()) return;
   // Holding the list keeps it alive and unchanged for this dispatch.
   const std::shared_ptr<std::vector<Listener>> snapshot = it->second.listeners;

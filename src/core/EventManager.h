@@ -1,6 +1,10 @@
-// The string-keyed event bus every component talks through.
+// The event bus every component talks through, keyed by the names in
+// core/EventNames.h (only those can be passed).
 //
 // Contract:
+// - Components subscribe with Component::Listen in OnEnable; the engine ends
+//   those subscriptions right after OnDisable. StartListening/StopListening
+//   are for the few listeners with another lifetime (whole object life).
 // - Handlers are member functions `void H(GameObject* obj, EventParam param)`
 //   of a Component. A listener's identity is (receiver, handler): stopping with
 //   the same pair removes every entry of it; starting twice adds two entries.
@@ -15,15 +19,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
+#include "core/EventNames.h"
 #include "platform/Component.h"
 
-using EventParam = std::optional<std::string_view>;
-
 struct Listener {
-  using Handler = void (Component::*)(GameObject*, EventParam);
+  using Handler = Component::EventHandler;
   Component* receiver = nullptr;
   Handler handler = nullptr;
 
@@ -56,16 +60,36 @@ class EventManager : public Component {
   void Awake() override;
   void OnDestroy() override;
 
-  static void StartListening(std::string_view eventName, const Listener& listener);
-  static void StopListening(std::string_view eventName, const Listener& listener);
-  static void TriggerEvent(std::string_view eventName, GameObject* obj = nullptr, EventParam param = std::nullopt);
+  static void StartListening(EventName eventName, const Listener& listener);
+  static void StopListening(EventName eventName, const Listener& listener);
+  static void TriggerEvent(EventName eventName, GameObject* obj = nullptr, EventParam param = std::nullopt);
 
   template <class T>
-  static void StartListening(std::string_view eventName, T* receiver, void (T::*h)(GameObject*, EventParam)) {
+  static void StartListening(EventName eventName, T* receiver, void (T::*h)(GameObject*, EventParam)) {
     StartListening(eventName, Listener::Of(receiver, h));
   }
   template <class T>
-  static void StopListening(std::string_view eventName, T* receiver, void (T::*h)(GameObject*, EventParam)) {
+  static void StopListening(EventName eventName, T* receiver, void (T::*h)(GameObject*, EventParam)) {
     StopListening(eventName, Listener::Of(receiver, h));
   }
+
+ private:
+  friend class Component;
+  static void Subscribe(std::string_view eventName, const Listener& listener);
+  static void Unsubscribe(std::string_view eventName, const Listener& listener);
+  static void EndListening(std::string_view eventName, Component* receiver, Component::EventHandler handler) {
+    Unsubscribe(eventName, {receiver, handler});
+  }
 };
+
+template <class T>
+void Component::Listen(EventName event, void (T::*handler)(GameObject*, EventParam)) {
+  static_assert(std::is_base_of_v<Component, T>);
+  const auto h = static_cast<EventHandler>(handler);
+  if (!live_) {
+    ListenOutsideEnabled(event.text());
+    return;
+  }
+  EventManager::Subscribe(event.text(), {this, h});
+  listening_.push_back({event.text(), h, &EventManager::EndListening});
+}

@@ -26,10 +26,10 @@ void InitScript::OnDestroy() {
 }
 
 void InitScript::OnEnable() {
-  EventManager::StartListening("AddFloor", this, &InitScript::AddFloor);
-  EventManager::StartListening("LvUpClass", this, &InitScript::LvUpClass);
-  EventManager::StartListening("ClassSpeedLvUp", this, &InitScript::ClassSpeedLvUP);
-  EventManager::StartListening("TeacherData", this, &InitScript::TeacherData);
+  Listen(Events::AddFloor, &InitScript::AddFloor);
+  Listen(Events::LvUpClass, &InitScript::LvUpClass);
+  Listen(Events::ClassSpeedLvUp, &InitScript::ClassSpeedLvUP);
+  Listen(Events::TeacherData, &InitScript::TeacherData);
 
   LoadClassLists();
   PrefsStore& s = PrefsStore::current();
@@ -40,13 +40,6 @@ void InitScript::OnEnable() {
   stars = s.GetFloat("StarsAmount", 1000);
   achievementReward = PrefArrays::GetBoolArray("AchievementRewardTF", false, kAchievements);
   while (achievementReward.size() < kAchievements) achievementReward.push_back(false);
-}
-
-void InitScript::OnDisable() {
-  EventManager::StopListening("AddFloor", this, &InitScript::AddFloor);
-  EventManager::StopListening("LvUpClass", this, &InitScript::LvUpClass);
-  EventManager::StopListening("ClassSpeedLvUp", this, &InitScript::ClassSpeedLvUP);
-  EventManager::StopListening("TeacherData", this, &InitScript::TeacherData);
 }
 
 void InitScript::LoadClassLists() {
@@ -87,46 +80,46 @@ void InitScript::LoadClassLists() {
 }
 
 void InitScript::Update() {
-  if (Input::backKeyDown && !TutorialManager::Running()) EventManager::TriggerEvent("ESCKEY");
+  if (Input::backKeyDown && !TutorialManager::Running()) EventManager::TriggerEvent(Events::ESCKEY);
 }
 
 void InitScript::AddHeart(float i) {
   heart += i;
   PrefsStore::current().SetFloat("HeartAmount", heart);
-  EventManager::TriggerEvent("HeartAmountChanged");
+  EventManager::TriggerEvent(Events::HeartAmountChanged);
 }
 
 void InitScript::AddFeather(float i) {
   feather += i;
   PrefsStore::current().SetFloat("FeatherAmount", feather);
-  EventManager::TriggerEvent("FeatherAmountChanged");
+  EventManager::TriggerEvent(Events::FeatherAmountChanged);
 }
 
 void InitScript::AddStars(float i) {
   stars += i;
   PrefsStore::current().SetFloat("StarsAmount", stars);
-  EventManager::TriggerEvent("StarsAmountChanged");
+  EventManager::TriggerEvent(Events::StarsAmountChanged);
 }
 
 bool InitScript::SpendHeart(float i) {
   if (!(i <= heart)) {
-    EventManager::TriggerEvent("ShowShop", nullptr, "0");
+    EventManager::TriggerEvent(Events::ShowShop, nullptr, "0");
     return false;
   }
   heart -= i;
   PrefsStore::current().SetFloat("HeartAmount", heart);
-  EventManager::TriggerEvent("HeartAmountChanged");
+  EventManager::TriggerEvent(Events::HeartAmountChanged);
   return true;
 }
 
 bool InitScript::SpendFeather(float i) {
   if (!(i <= feather)) {
-    EventManager::TriggerEvent("ShowShop", nullptr, "0");
+    EventManager::TriggerEvent(Events::ShowShop, nullptr, "0");
     return false;
   }
   feather -= i;
   PrefsStore::current().SetFloat("FeatherAmount", feather);
-  EventManager::TriggerEvent("FeatherAmountChanged");
+  EventManager::TriggerEvent(Events::FeatherAmountChanged);
   return true;
 }
 
@@ -134,14 +127,14 @@ bool InitScript::SpendStars(float i) {
   if (!(i <= stars)) return false;
   stars -= i;
   PrefsStore::current().SetFloat("StarsAmount", stars);
-  EventManager::TriggerEvent("StarsAmountChanged");
+  EventManager::TriggerEvent(Events::StarsAmountChanged);
   return true;
 }
 
 void InitScript::AddSemester() {
   totalSemester += 1;
   PrefsStore::current().SetInt("TotalSemester", totalSemester);
-  EventManager::TriggerEvent("NextSemester");
+  EventManager::TriggerEvent(Events::NextSemester);
 }
 
 void InitScript::SaveAllClassLists() const {

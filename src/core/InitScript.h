@@ -30,7 +30,6 @@ class InitScript : public Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
   void Update() override;
 

@@ -34,20 +34,12 @@ void MainGameManager::OnDestroy() {
 }
 
 void MainGameManager::OnEnable() {
-  EventManager::StartListening("AllGraduated", this, &MainGameManager::EndGameButtonActive);
-  EventManager::StartListening("ReadyToNextRound", this, &MainGameManager::ReadyNextRound);
-  EventManager::StartListening("HeartAmountChanged", this, &MainGameManager::HaertAmountGUIUpdate);
-  EventManager::StartListening("FeatherAmountChanged", this, &MainGameManager::FeatherAmountGUIUpdate);
-  EventManager::StartListening("BreakPause", this, &MainGameManager::BreakPause);
+  Listen(Events::AllGraduated, &MainGameManager::EndGameButtonActive);
+  Listen(Events::ReadyToNextRound, &MainGameManager::ReadyNextRound);
+  Listen(Events::HeartAmountChanged, &MainGameManager::HaertAmountGUIUpdate);
+  Listen(Events::FeatherAmountChanged, &MainGameManager::FeatherAmountGUIUpdate);
+  Listen(Events::BreakPause, &MainGameManager::BreakPause);
   if (barImg) barImg->fillAmount = barprogress;
-}
-
-void MainGameManager::OnDisable() {
-  EventManager::StopListening("AllGraduated", this, &MainGameManager::EndGameButtonActive);
-  EventManager::StopListening("ReadyToNextRound", this, &MainGameManager::ReadyNextRound);
-  EventManager::StopListening("HeartAmountChanged", this, &MainGameManager::HaertAmountGUIUpdate);
-  EventManager::StopListening("FeatherAmountChanged", this, &MainGameManager::FeatherAmountGUIUpdate);
-  EventManager::StopListening("BreakPause", this, &MainGameManager::BreakPause);
 }
 
 void MainGameManager::Start() {
@@ -68,7 +60,7 @@ void MainGameManager::FeatherAmountGUIUpdate(GameObject*, EventParam) {
 
 void MainGameManager::GameStartButton() {
   if (!InitScript::THIS || InitScript::THIS->totalclass <= 0) return;
-  EventManager::TriggerEvent("GameStart");
+  EventManager::TriggerEvent(Events::GameStart);
   FloorsManager* fm = floorsManager;
   if (fm && InitScript::THIS->totalclass < fm->maxFloorNum && fm->readytobuild)
     fm->readytobuild->gameObject->SetActive(false);
@@ -86,7 +78,7 @@ void MainGameManager::CountNowGraduate(ChickController* cc) {
   nowgraduated.push_back(cc);
   const size_t working = floorsManager ? floorsManager->nowCompleted.size() : 0;
   if (nowgraduated.size() >= working * static_cast<size_t>(std::max(0, totalSpawnablebyClass)))
-    EventManager::TriggerEvent("AllGraduated");
+    EventManager::TriggerEvent(Events::AllGraduated);
 }
 
 void MainGameManager::EndGameButtonActive(GameObject*, EventParam) {
@@ -123,9 +115,9 @@ void MainGameManager::SumHeartAmount() {
 void MainGameManager::GameEndButton() {
   SumHeartAmount();
   if (floorsManager) floorsManager->gameObject->transform.localPosition = {0, -10000, 0};
-  EventManager::TriggerEvent("Graduation");
-  EventManager::TriggerEvent("InfoOpen", nullptr, "Graduation");
-  EventManager::TriggerEvent("AchievementStackAdd", nullptr, "Semesters");
+  EventManager::TriggerEvent(Events::Graduation);
+  EventManager::TriggerEvent(Events::InfoOpen, nullptr, "Graduation");
+  EventManager::TriggerEvent(Events::AchievementStackAdd, nullptr, "Semesters");
   nowInGame = false;
   if (InitScript::THIS) Analytics::Log("학기", "졸업", InitScript::THIS->totalSemester);
 }
@@ -196,8 +188,8 @@ void MainGameManager::StartPause() { StartRoutine(PauseRoutine()); }
 
 Routine MainGameManager::PauseRoutine() {
   breakpause = false;
-  EventManager::TriggerEvent("PauseTime", nullptr, "true");
-  EventManager::TriggerEvent("InfoOpen", nullptr, "PausePanelOn");
+  EventManager::TriggerEvent(Events::PauseTime, nullptr, "true");
+  EventManager::TriggerEvent(Events::InfoOpen, nullptr, "PausePanelOn");
   for (;;) {
     barprogress -= Time::deltaTime / 5;
     if (barImg) barImg->fillAmount = barprogress;
@@ -207,28 +199,28 @@ Routine MainGameManager::PauseRoutine() {
   barprogress = 0;
   if (barImg) barImg->fillAmount = 0;
   if (!breakpause) {
-    EventManager::TriggerEvent("PauseTime", nullptr, "false");
-    EventManager::TriggerEvent("InfoOpen", nullptr, "PausePanelOff");
+    EventManager::TriggerEvent(Events::PauseTime, nullptr, "false");
+    EventManager::TriggerEvent(Events::InfoOpen, nullptr, "PausePanelOff");
     nowPauseTime = false;
   }
 }
 
 void MainGameManager::BreakPause(GameObject*, EventParam) {
   breakpause = true;
-  EventManager::TriggerEvent("InfoOpen", nullptr, "PausePanelOff");
+  EventManager::TriggerEvent(Events::InfoOpen, nullptr, "PausePanelOff");
   nowPauseTime = false;
 }
 
 void MainGameManager::OpenAlumniButton() {
   if (!InitScript::THIS || InitScript::THIS->totalclass < 8)
-    EventManager::TriggerEvent("InfoOpen", nullptr, "AlumniFailed");
+    EventManager::TriggerEvent(Events::InfoOpen, nullptr, "AlumniFailed");
   else
-    EventManager::TriggerEvent("OpenAlumniButton");
+    EventManager::TriggerEvent(Events::OpenAlumniButton);
 }
 
 void MainGameManager::ShopButton() {
   if (TutorialManager::Running()) return;
-  EventManager::TriggerEvent("ShowShop", nullptr, "0");
+  EventManager::TriggerEvent(Events::ShowShop, nullptr, "0");
 }
 
 std::optional<MainGameManager::Look> MainGameManager::LookOf(int type, int grade) const {

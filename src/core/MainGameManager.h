@@ -61,7 +61,6 @@ class MainGameManager : public Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
   void Start() override;
 

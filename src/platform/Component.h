@@ -6,19 +6,32 @@
 // - Start() once, right before its first Update().
 // - Update() every frame while active and enabled, in activation order.
 // - OnDisable() each time it leaves the active hierarchy; every routine the
-//   component started is stopped right after OnDisable returns.
+//   component started and every subscription it made with Listen end right
+//   after OnDisable returns (so OnDisable itself still runs subscribed).
+// - Listen(event, handler) subscribes a handler to a bus event for as long as
+//   the component stays enabled: call it from OnEnable, it needs no matching
+//   unsubscribe, and a re-enable subscribes again through OnEnable. Outside
+//   the enabled time (Awake, OnDisable, disabled) it subscribes nothing and
+//   logs why. Listeners meant to outlive a disable (added in Awake/Start,
+//   removed in OnDestroy) use EventManager::StartListening/StopListening.
 // - OnDestroy() once, at the end of the frame in which it was destroyed.
 // Callbacks are never made on a component whose object is being destroyed,
 // except OnDisable/OnDestroy. Components never own other objects; the
 // GameObject owns its components.
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Routine.h"
 
 class GameObject;
 class Collider2D;
 class Scene;
+class EventName;  // core/EventNames.h
+
+using EventParam = std::optional<std::string_view>;
 
 class Component {
  public:
@@ -45,6 +58,11 @@ class Component {
   // Active and enabled, on an object active in the hierarchy.
   bool isActiveAndEnabled() const { return live_; }
 
+  using EventHandler = void (Component::*)(GameObject*, EventParam);
+  // Defined with the bus (core/EventManager.h), which every caller includes.
+  template <class T>
+  void Listen(EventName event, void (T::*handler)(GameObject*, EventParam));
+
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
@@ -55,6 +73,16 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  // One Listen subscription; `end` is the bus's unsubscribe, so the engine
+  // needs no knowledge of the bus.
+  struct Listening {
+    std::string_view event;
+    EventHandler handler;
+    void (*end)(std::string_view event, Component* receiver, EventHandler handler);
+  };
+  void EndListening();
+  void ListenOutsideEnabled(std::string_view event) const;
+  std::vector<Listening> listening_;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

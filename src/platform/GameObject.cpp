@@ -115,6 +115,7 @@ void GameObject::DeactivateComponent(Component* c) {
   c->live_ = false;
   scene_->Unregister(c);
   c->OnDisable();
+  c->EndListening();
   Scene::routines().StopAllOf(c);
 }
 

@@ -88,8 +88,8 @@ void GoldCollect::Heart_FeatherCollectTrigger() {
     InitScript::THIS->AddHeart(base);
     InitScript::THIS->AddHeart(base * ratio);
   }
-  EventManager::TriggerEvent("PlusTextAppear", gameObject, FormatNumber(base));
-  if (ratio > 0) EventManager::TriggerEvent("PlusTextAppear_Alumnibuff", gameObject, FormatNumber(base * ratio));
+  EventManager::TriggerEvent(Events::PlusTextAppear, gameObject, FormatNumber(base));
+  if (ratio > 0) EventManager::TriggerEvent(Events::PlusTextAppear_Alumnibuff, gameObject, FormatNumber(base * ratio));
 }
 
 void GoldCollect::FestivalClick(GameObject* parent, Vec3 position) {
@@ -205,14 +205,14 @@ void MakeTouchEffect::Update() {
 }
 
 void PlusTextMaker::OnEnable() {
-  EventManager::StartListening("PlusTextAppear", this, &PlusTextMaker::PopupplusText);
-  EventManager::StartListening("PlusTextAppear_Alumnibuff", this, &PlusTextMaker::PopupplusText_Alumnibuff);
+  EventManager::StartListening(Events::PlusTextAppear, this, &PlusTextMaker::PopupplusText);
+  EventManager::StartListening(Events::PlusTextAppear_Alumnibuff, this, &PlusTextMaker::PopupplusText_Alumnibuff);
 }
 
 void PlusTextMaker::OnDestroy() {
   // Kept for the whole activation history; a destroyed maker must not stay on the bus.
-  EventManager::StopListening("PlusTextAppear", this, &PlusTextMaker::PopupplusText);
-  EventManager::StopListening("PlusTextAppear_Alumnibuff", this, &PlusTextMaker::PopupplusText_Alumnibuff);
+  EventManager::StopListening(Events::PlusTextAppear, this, &PlusTextMaker::PopupplusText);
+  EventManager::StopListening(Events::PlusTextAppear_Alumnibuff, this, &PlusTextMaker::PopupplusText_Alumnibuff);
 }
 
 void PlusTextMaker::PopupplusText(GameObject* sender, EventParam text) {

@@ -44,8 +44,7 @@ Routine AutoHide::HideLater() {
   gameObject->SetActive(false);
 }
 
-void SpawnerRestart::OnEnable() { EventManager::StartListening("GameStart", this, &SpawnerRestart::Restart); }
-void SpawnerRestart::OnDisable() { EventManager::StopListening("GameStart", this, &SpawnerRestart::Restart); }
+void SpawnerRestart::OnEnable() { Listen(Events::GameStart, &SpawnerRestart::Restart); }
 
 void SpawnerRestart::Restart(GameObject*, EventParam) {
   if (!spawner) return;
@@ -54,14 +53,9 @@ void SpawnerRestart::Restart(GameObject*, EventParam) {
 }
 
 void TeacherPanel::OnEnable() {
-  EventManager::StartListening("TeacherData", this, &TeacherPanel::Refresh);
-  EventManager::StartListening("ESCKEY", this, &TeacherPanel::ESCkey);
+  Listen(Events::TeacherData, &TeacherPanel::Refresh);
+  Listen(Events::ESCKEY, &TeacherPanel::ESCkey);
   Refresh();
-}
-
-void TeacherPanel::OnDisable() {
-  EventManager::StopListening("TeacherData", this, &TeacherPanel::Refresh);
-  EventManager::StopListening("ESCKEY", this, &TeacherPanel::ESCkey);
 }
 
 void TeacherPanel::ESCkey(GameObject*, EventParam) { gameObject->SetActive(false); }

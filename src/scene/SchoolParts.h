@@ -59,7 +59,6 @@ class SpawnerRestart : public Component {
  public:
   GameObject* spawner = nullptr;
   void OnEnable() override;
-  void OnDisable() override;
   void Restart(GameObject* obj, EventParam param);
 };
 
@@ -72,7 +71,6 @@ class TeacherPanel : public Component {
   std::array<Text*, 4> actions{};
   std::array<Button*, 4> buttons{};
   void OnEnable() override;
-  void OnDisable() override;
   void Refresh(GameObject* obj = nullptr, EventParam param = std::nullopt);
   void ESCkey(GameObject* obj, EventParam param);
 };

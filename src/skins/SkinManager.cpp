@@ -122,7 +122,7 @@ bool SkinManager::OwnsSchoolSkin(int x) const { return Contains(가지고있는�
 void SkinManager::OpenSkinpanelButtonClick() {
   ChickInfoSetting(0);
   SchoolInfoSetting(0);
-  EventManager::TriggerEvent("InfoOpen", nullptr, "SkinPanel");
+  EventManager::TriggerEvent(Events::InfoOpen, nullptr, "SkinPanel");
 }
 
 void SkinManager::TapButtonClick(int i) {
@@ -183,7 +183,7 @@ void SkinManager::Apply(const Line& l) {
     return;
   }
   // A skin the player lacks comes from the event page.
-  EventManager::TriggerEvent("EventPanelOpen");
+  EventManager::TriggerEvent(Events::EventPanelOpen);
   if (InfoPopupManager::THIS && InfoPopupManager::THIS->SkinPanel) InfoPopupManager::THIS->SkinPanel->SetActive(false);
 }
 

@@ -26,21 +26,14 @@ void InfoPopupManager::OnDestroy() {
 }
 
 void InfoPopupManager::OnEnable() {
-  EventManager::StartListening("InfoOpen", this, &InfoPopupManager::OpenPanel);
-  EventManager::StartListening("CloseAllPanel", this, &InfoPopupManager::CloseAll);
-  EventManager::StartListening("Festival", this, &InfoPopupManager::FestivalStart);
-  EventManager::StartListening("GameStart", this, &InfoPopupManager::GameStart);
-  EventManager::StartListening("ESCKEY", this, &InfoPopupManager::ESCkey);
+  Listen(Events::InfoOpen, &InfoPopupManager::OpenPanel);
+  Listen(Events::CloseAllPanel, &InfoPopupManager::CloseAll);
+  Listen(Events::Festival, &InfoPopupManager::FestivalStart);
+  Listen(Events::GameStart, &InfoPopupManager::GameStart);
+  Listen(Events::ESCKEY, &InfoPopupManager::ESCkey);
 }
 
-void InfoPopupManager::OnDisable() {
-  EventManager::StopListening("InfoOpen", this, &InfoPopupManager::OpenPanel);
-  EventManager::StopListening("CloseAllPanel", this, &InfoPopupManager::CloseAll);
-  EventManager::StopListening("Festival", this, &InfoPopupManager::FestivalStart);
-  EventManager::StopListening("GameStart", this, &InfoPopupManager::GameStart);
-  EventManager::StopListening("ESCKEY", this, &InfoPopupManager::ESCkey);
-  festivalDesPending_ = false;
-}
+void InfoPopupManager::OnDisable() { festivalDesPending_ = false; }
 
 void InfoPopupManager::OpenPanel(GameObject* obj, EventParam name) {
   if (!name) return;
@@ -133,15 +126,15 @@ Routine InfoPopupManager::ClearNowoff() {
   nowoff = false;
 }
 
-void InfoPopupManager::ReadytoNextRound() { EventManager::TriggerEvent("ReadyToNextRound"); }
+void InfoPopupManager::ReadytoNextRound() { EventManager::TriggerEvent(Events::ReadyToNextRound); }
 
 void BottomIconListController::Awake() {
-  EventManager::StartListening("GameStart", this, &BottomIconListController::IngameOffBButtons);
+  EventManager::StartListening(Events::GameStart, this, &BottomIconListController::IngameOffBButtons);
 }
 
 void BottomIconListController::OnDestroy() {
   // Subscribed for the object's whole life; a dead listener must not stay on the bus.
-  EventManager::StopListening("GameStart", this, &BottomIconListController::IngameOffBButtons);
+  EventManager::StopListening(Events::GameStart, this, &BottomIconListController::IngameOffBButtons);
 }
 
 void BottomIconListController::ShowBottomButtons() {

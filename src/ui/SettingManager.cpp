@@ -30,7 +30,7 @@ void SettingManager::OnDestroy() {
 
 void SettingManager::OnEnable() { vibrationOff = KeyIsOne("VibrationSetting", 0); }
 
-void SettingManager::SettingPanelON() { EventManager::TriggerEvent("InfoOpen", nullptr, "Settings"); }
+void SettingManager::SettingPanelON() { EventManager::TriggerEvent(Events::InfoOpen, nullptr, "Settings"); }
 
 void SettingManager::SoundOff() {
   const bool wasMuted = KeyIsOne("SoundMuted", 0);
@@ -58,7 +58,7 @@ void SettingManager::VibOnOff() {
 
 void SettingManager::PushOnOff() {
   const bool wasOn = KeyIsOne("NotificationSetting", 1);
-  EventManager::TriggerEvent("PushSetting", nullptr, wasOn ? "false" : "true");
+  EventManager::TriggerEvent(Events::PushSetting, nullptr, wasOn ? "false" : "true");
   PrefArrays::SetBool("NotificationSetting", !wasOn);
 }
 

@@ -27,8 +27,7 @@ void SoundManager::OnDestroy() {
   Button::onAnyClick = nullptr;
 }
 
-void SoundManager::OnEnable() { EventManager::StartListening("Festival", this, &SoundManager::FestivalStart); }
-void SoundManager::OnDisable() { EventManager::StopListening("Festival", this, &SoundManager::FestivalStart); }
+void SoundManager::OnEnable() { Listen(Events::Festival, &SoundManager::FestivalStart); }
 
 void SoundManager::Start() {
   if (PrefsStore::current().GetInt("MusicMuted", 0) == 1) {

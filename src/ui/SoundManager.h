@@ -35,7 +35,6 @@ class SoundManager : public Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
   void OnDestroy() override;
 

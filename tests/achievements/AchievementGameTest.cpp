@@ -71,7 +71,7 @@ TEST_F(Achievements, NewGameLabelsAndNoBadge) {
   EXPECT_EQ(Label("CountText"), "0 / 48");
   EXPECT_EQ(Label("CompleteText"), TotalTextManager::THIS->ReturnUIstring(103) + " 0%");
   EXPECT_FALSE(BadgeOn());
-  EventManager::TriggerEvent("ESCKEY");
+  EventManager::TriggerEvent(Events::ESCKEY);
   EXPECT_FALSE(panel->activeSelf());
   list().ShowAchievementPanel();
   panel->SetActive(false);  // closed by someone else
@@ -113,7 +113,7 @@ TEST_F(Achievements, HooksAdvanceTheirKeys) {
   for (const Case& c : cases) {
     m().ResetAchievementState();
     GameObject* obj = c.floor ? t.scene().FindObjectOfType<FloorsManager>()->ClassFloorObject(c.floor) : nullptr;
-    EventManager::TriggerEvent("AchievementStackAdd", obj, c.param);
+    EventManager::TriggerEvent(Events::AchievementStackAdd, obj, c.param);
     for (int n = 0; n < 48; ++n) {
       const bool expect = std::find(c.advanced.begin(), c.advanced.end(), n) != c.advanced.end();
       EXPECT_EQ(m().States[n].Progress > 0, expect) << c.param << " " << c.floor << " #" << n;

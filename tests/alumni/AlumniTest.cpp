@@ -44,14 +44,9 @@ Text* AddText(GameObject* parent, const std::string& name) { return parent->AddC
 class Alumni : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* n : {"InstantGUI", "OpenAlumniButton"})
-      f.t.scene().Instantiate(
-          [&](GameObject* g) {
-            auto* l = g->AddComponent<NamedEventLog>();
-            l->name = n;
-            l->sink = &f.events;
-          },
-          nullptr, std::string("log ") + n);
+    for (EventName n : {Events::InstantGUI, Events::OpenAlumniButton})
+      f.t.scene().Instantiate([&](GameObject* g) { g->AddComponent<NamedEventLog>(n, &f.events); }, nullptr,
+                              "log " + std::string(n.text()));
   }
   // The manager with a small hall: 4 storeys of cover (with its expansion button), figures and furniture.
   AlumniManager& Make(const std::string& table = Table()) {
@@ -401,7 +396,7 @@ TEST(AlumniHall, BuiltHallOpensRaisesExpandsAndGoesBack) {
     b->Click();
   };
 
-  EventManager::TriggerEvent("OpenAlumniButton");
+  EventManager::TriggerEvent(Events::OpenAlumniButton);
   EXPECT_TRUE(hall->activeSelf());
   EXPECT_EQ(s.Find("AlumniHall/TopBar/StarsText")->GetComponent<Text>()->text, "1000");
   EXPECT_FALSE(s.Find("AlumniHall/Hall/Storey0/Block")->activeSelf());
@@ -435,7 +430,7 @@ TEST(AlumniHall, BuiltHallOpensRaisesExpandsAndGoesBack) {
 
   click("AlumniHall/BackButton");
   EXPECT_FALSE(hall->activeSelf());
-  EventManager::TriggerEvent("OpenAlumniButton");
+  EventManager::TriggerEvent(Events::OpenAlumniButton);
   EXPECT_FALSE(donation->activeSelf()) << "the hall reopens on its storeys";
   EXPECT_EQ(alumniLines(), 0);
 }

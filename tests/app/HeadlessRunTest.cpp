@@ -89,4 +89,34 @@ TEST(HeadlessRun, AnUnwritableStoreDirectoryStillPlays) {
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(LastLine(r.out).find("\"stars\":1000"), std::string::npos);
 }
+// Output and error lines of one run, with an environment prefix.
+std::string RunGameAllOutput(const std::string& env, const std::string& args) {
+  const std::string cmd = env + " " + std::string(QH_GAME_BINARY) + " " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  pclose(p);
+  return out;
+}
+
+TEST(HeadlessRun, NeverLoadsTheSoundOrNetworkLibraries) {
+  const auto store = TempStore("libs.sqlite3");
+  const std::string out = RunGameAllOutput("LD_DEBUG=files", "--headless --frames 3 --store " + store.string());
+  ASSERT_NE(out.find("libsqlite3"), std::string::npos) << "the loader's trace is missing";
+  for (const char* lib : {"libSDL2_mixer", "libcurl"}) EXPECT_EQ(out.find(lib), std::string::npos) << lib;
+}
+
+TEST(HeadlessRun, StatsPrintsOneLineOfCostsOnStderr) {
+  const auto store = TempStore("stats.sqlite3");
+  const RunResult quiet = RunGame("--headless --frames 5 --stats --store " + store.string());
+  EXPECT_EQ(quiet.out.find("stats:"), std::string::npos) << "stdout stays machine-readable";
+  const std::string out = RunGameAllOutput("", "--headless --frames 5 --stats --store " + store.string());
+  const size_t at = out.find("stats: 5 frames, frame median ");
+  ASSERT_NE(at, std::string::npos) << out;
+  const std::string line = out.substr(at, out.find('\n', at) - at);
+  for (const char* part : {" us, p99 ", " us, cpu ", " s (user ", " s, system ", " s), peak memory ", " MB"})
+    EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
+}
 }  // namespace

@@ -39,7 +39,7 @@ class ClassManagerTest : public ::testing::Test {
   // Builds one class and opens its management panel.
   void BuildAndOpen() {
     f.cm().AddClass();
-    EventManager::TriggerEvent("ClassManagerOpen", floorObj, "ManageClass");
+    EventManager::TriggerEvent(Events::ClassManagerOpen, floorObj, "ManageClass");
     f.events.clear();
   }
   CoreFixture f;
@@ -131,7 +131,7 @@ TEST_F(ClassManagerTest, FloorOperationsNeedAnOpenedFloorThatIsInTheLists) {
   f.cm().Lv5Furniture_feather();
   EXPECT_EQ(f.cm().floorlv[0], 1);
   floorObj->GetComponent<Floor>()->nowFloorNum = 5;  // not built
-  EventManager::TriggerEvent("ClassManagerOpen", floorObj, "ManageClass");
+  EventManager::TriggerEvent(Events::ClassManagerOpen, floorObj, "ManageClass");
   f.cm().LvUpClass();
   EXPECT_EQ(f.cm().floorlv[0], 1);
   EXPECT_EQ(sound->levelups, 0);
@@ -193,13 +193,13 @@ TEST_F(ClassManagerTest, PanelsOpenByNameAndTheNewClassPanelClosesOnCloseAll) {
   managePanel->SetActive(false);
   f.cm().newClassPanel = newPanel;
   f.cm().ClassManagePanel = managePanel;
-  EventManager::TriggerEvent("ClassManagerOpen", nullptr, "Other");
+  EventManager::TriggerEvent(Events::ClassManagerOpen, nullptr, "Other");
   EXPECT_FALSE(newPanel->activeSelf());
-  EventManager::TriggerEvent("ClassManagerOpen", nullptr, "NewClass");
+  EventManager::TriggerEvent(Events::ClassManagerOpen, nullptr, "NewClass");
   EXPECT_TRUE(newPanel->activeSelf());
-  EventManager::TriggerEvent("CloseAllPanel");
+  EventManager::TriggerEvent(Events::CloseAllPanel);
   EXPECT_FALSE(newPanel->activeSelf());
-  EventManager::TriggerEvent("ClassManagerOpen", floorObj, "ManageClass");
+  EventManager::TriggerEvent(Events::ClassManagerOpen, floorObj, "ManageClass");
   EXPECT_TRUE(managePanel->activeSelf());
   EXPECT_EQ(f.cm().refObj, floorObj);
   EXPECT_EQ(f.cm().nowFloor, floorObj->GetComponent<Floor>());

@@ -87,7 +87,7 @@ TEST(SpawnChickens, TheMinigameIsOfferedOnEvenSemestersOnce) {
       SavedSchool(1, c.semester)();
       if (c.blockedBefore) PrefsStore::current().SetInt("MiniButtonBlockAbusing" + std::to_string(c.semester), 1);
     });
-    Counter* info = s.Listen("InfoOpen");
+    Counter* info = s.Listen(Events::InfoOpen);
     s.t.Step();
     s.Press("StartButton");
     Egg(s).autoStart = false;
@@ -102,7 +102,7 @@ TEST(SpawnChickens, TheMinigameIsOfferedOnEvenSemestersOnce) {
 
 TEST(ChickController, ChicksWalkEveryStoreyAndAreCountedOnceAtTheTop) {
   School s(SavedSchool(3));
-  Counter* all = s.Listen("AllGraduated");
+  Counter* all = s.Listen(Events::AllGraduated);
   s.t.Step();
   s.Press("StartButton");
   // Auto taps every half second: 15 chicks need about 85 s, the walk a few storeys more.
@@ -136,13 +136,13 @@ TEST(ChickController, LooksByGradeAndPauseOnlyStopsChicksBelowTheTop) {
   cc->LookSetting(0, 3);
   EXPECT_EQ(cc->SG->skinName(), "normal_b");
   EXPECT_TRUE(cc->gradeEffects[1]->activeSelf());
-  EventManager::TriggerEvent("PauseTime", nullptr, "true");
+  EventManager::TriggerEvent(Events::PauseTime, nullptr, "true");
   EXPECT_TRUE(cc->stopMove);
   EXPECT_EQ(cc->SG->animationName(), "sleep");
-  EventManager::TriggerEvent("PauseTime", nullptr, "false");
+  EventManager::TriggerEvent(Events::PauseTime, nullptr, "false");
   cc->nowFloornum = 999;
   cc->stopMove = true;
-  EventManager::TriggerEvent("PauseTime", nullptr, "false");
+  EventManager::TriggerEvent(Events::PauseTime, nullptr, "false");
   EXPECT_TRUE(cc->stopMove);
 }
 

@@ -33,7 +33,7 @@ struct Graduation {
     g.floorFeatherAmount = {0, 0, 7};
   }
   void Open() {
-    EventManager::TriggerEvent("InfoOpen", nullptr, "Graduation");
+    EventManager::TriggerEvent(Events::InfoOpen, nullptr, "Graduation");
     s.t.Step();  // the cards fill one frame later
   }
   GraduationInfo_floor* Card(int i) {
@@ -92,7 +92,7 @@ TEST(GraduationInfo, OpensWithTotalsAlumniShareAndOneSilhouetteCardPerFinishedCl
 TEST(GraduationInfo, RevealAnnouncesEachNewKindOnceAndNeverThePlainChickOfTypesOneToThree) {
   Graduation g;
   AchievementManagerV::THIS->accumulatedChickenTypes[2] = {0, 0, 0, 0, 5};  // grade 4 of type 2 graduated before
-  Counter* flow = g.s.Listen("NewGraduate_flow");
+  Counter* flow = g.s.Listen(Events::NewGraduate_flow);
   g.Open();
 
   // One at a time, bottom first; the close control comes after the last card.
@@ -130,7 +130,7 @@ TEST(GraduationInfo, TheAutomaticSwitchRevealsAfterFourSecondsAndClosesOnceAfter
   for (bool switchOffMidway : {false, true}) {
     SCOPED_TRACE(switchOffMidway);
     Graduation g;
-    Counter* ready = g.s.Listen("ReadyToNextRound");
+    Counter* ready = g.s.Listen(Events::ReadyToNextRound);
     g.s.game().nowAutoOn = true;
     g.Open();
     g.s.t.Step(110);  // ~3.7 s

@@ -74,8 +74,8 @@ TEST(ChickenPopup, NoPopupOnTheBottomStoreyOrInsideAZone) {
 TEST(ChickenPopup, AnAnswerPaysBoostsAndCountsAnExpiryOnlyPays) {
   School s(SavedSchool(1));
   s.t.Step();
-  Counter* clicked = s.Listen("PopupClicked");
-  Counter* stack = s.Listen("AchievementStackAdd");
+  Counter* clicked = s.Listen(Events::PopupClicked);
+  Counter* stack = s.Listen(Events::AchievementStackAdd);
   ChickController* cc = StandingChick(s, 1);
   const float base = ClassManager::class_grade_feather[1][0];
   float heart = InitScript::THIS->heart;
@@ -104,8 +104,8 @@ TEST(GoldCollect, TheAlumniPopupBonusAddsASecondPaymentAndLabel) {
     s.t.Step();
     AlumniManager::THIS->동문회value[1] = std::vector<float>(11, ratio);
     ClassManager::class_grade_feather[1][0] = 20;
-    Counter* plus = s.Listen("PlusTextAppear");
-    Counter* bonus = s.Listen("PlusTextAppear_Alumnibuff");
+    Counter* plus = s.Listen(Events::PlusTextAppear);
+    Counter* bonus = s.Listen(Events::PlusTextAppear_Alumnibuff);
     ChickController* cc = StandingChick(s, 1);
     const float heart = InitScript::THIS->heart;
     Show(cc);
@@ -143,7 +143,7 @@ TEST(FloorAutoPopupController, TheTeacherAnswersTheOldestPopupFirstAndOnePerInte
     PrefArrays::SetIntArray("FloorTotalTeacherlv", {1});
   });
   s.t.Step(2);
-  Counter* clicked = s.Listen("PopupClicked");
+  Counter* clicked = s.Listen(Events::PopupClicked);
   ChickController* first = StandingChick(s);
   ChickController* second = StandingChick(s);
   Show(first);
@@ -167,7 +167,7 @@ TEST(FloorAutoPopupController, TheTeacherAnswersTheOldestPopupFirstAndOnePerInte
 TEST(ChickenPopup, AFestivalPopupAnswersItselfWithoutCounting) {
   School s(SavedSchool(1));
   s.t.Step();
-  Counter* clicked = s.Listen("PopupClicked");
+  Counter* clicked = s.Listen(Events::PopupClicked);
   ChickController* cc = StandingChick(s);
   const float heart = InitScript::THIS->heart;
   Show(cc, 2);

@@ -33,7 +33,7 @@ TEST(SchoolScene, ANewSchoolShowsTheFirstBuildingSiteAndCannotStart) {
 
 TEST(SchoolScene, BuyingClassesBuildsStoreysThatFinishAtOnceOrOverSemesters) {
   School s;
-  Counter* done = s.Listen("AchievementStackAdd");
+  Counter* done = s.Listen(Events::AchievementStackAdd);
   s.t.Step();
   s.Press("Floor1/PlusButton");
   EXPECT_TRUE(s.Find("NewClassPanel")->activeSelf());
@@ -60,7 +60,7 @@ TEST(SchoolScene, BuyingClassesBuildsStoreysThatFinishAtOnceOrOverSemesters) {
   EXPECT_TRUE(s.Find("Floor2/InstantButton")->activeSelf());
   EXPECT_FALSE(s.Find("Floor3")->activeSelf());
   // One semester end finishes a one-semester construction.
-  EventManager::TriggerEvent("ReadyToNextRound");
+  EventManager::TriggerEvent(Events::ReadyToNextRound);
   s.t.Step();
   EXPECT_TRUE(s.floors().IsCompleted(f2));
   EXPECT_EQ(PrefsStore::current().GetInt("Completed?_1"), 1);
@@ -79,7 +79,7 @@ TEST(SchoolScene, TheWalkLinksTheFinishedStoreysAndEndsInTheGraduationArea) {
   EXPECT_EQ(next("Floor3/EndTeleport")->nextTeleport, s.Find("GraduationStart"));
   EXPECT_EQ(next("Floor3/EndTeleport")->nextFloorNum, 999);
   EXPECT_EQ(s.floors().startPoints.size(), 4u);  // no duplicates after several refreshes
-  EventManager::TriggerEvent("LvUpClass");
+  EventManager::TriggerEvent(Events::LvUpClass);
   EXPECT_EQ(s.floors().startPoints.size(), 4u);
 }
 
@@ -140,7 +140,7 @@ TEST(SchoolScene, ASemesterPaysPerGradeAndTheAlumniShareWhenThePanelCloses) {
   School s(SavedSchool(3));
   s.t.Step();
   AlumniManager::THIS->동문회value[0] = {0.5f};
-  Counter* all = s.Listen("AllGraduated");
+  Counter* all = s.Listen(Events::AllGraduated);
   s.Press("StartButton");
   EXPECT_TRUE(s.game().nowInGame);
   EXPECT_FALSE(s.Find("StartButton")->activeSelf());
@@ -194,7 +194,7 @@ TEST(SchoolScene, AutomaticStartFiveSecondsLaterAndItsCancellations) {
     s.game().nowAutoOn = true;
     s.Press("StartButton");
     s.game().GameEndButton();
-    EventManager::TriggerEvent("ReadyToNextRound");
+    EventManager::TriggerEvent(Events::ReadyToNextRound);
     s.t.Step(30);  // one second
     c.during(s.game());
     EXPECT_FALSE(s.game().nowInGame);
@@ -217,7 +217,7 @@ TEST(SchoolScene, SpeedUpTapsStackOnTheTimeScale) {
 TEST(SchoolScene, TheAlumniButtonNeedsEightClasses) {
   for (int classes : {7, 8}) {
     School s(SavedSchool(classes));
-    Counter* open = s.Listen("OpenAlumniButton");
+    Counter* open = s.Listen(Events::OpenAlumniButton);
     s.t.Step();
     s.Press("AlumniButton");
     EXPECT_EQ(s.Find("AlumniFailedPanel")->activeSelf(), classes < 8);

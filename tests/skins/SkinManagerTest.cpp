@@ -42,11 +42,8 @@ class SkinPanel : public ::testing::Test {
             AddSchoolDecoration(m, school, "Deco" + std::to_string(i), {540, 900.0f + 300 * i}, {900, 120});
           for (int i = 0; i < 12; ++i)
             AddStoreChick(m, school, "StoreChick" + std::to_string(i), {90.0f * i, 100}, {100, 100});
-          for (const char* n : {"InfoOpen", "EventPanelOpen"}) {
-            auto* l = s.CreateRoot(std::string("log ") + n)->AddComponent<NamedEventLog>();
-            l->name = n;
-            l->sink = &events;
-          }
+          for (EventName n : {Events::InfoOpen, Events::EventPanelOpen})
+            s.CreateRoot("log " + std::string(n.text()))->AddComponent<NamedEventLog>(n, &events);
         }) {
     t.Step();
   }
