@@ -579,10 +579,10 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   // Each hatched chick sets off on its walk; the semester's end is its graduation.
   auto* walk = managers->AddComponent<SoundMaker>();
   walk->type = SoundManager::walksound;
-  walk->onEvent = "SpawnOneChick";
+  walk->onEvent = Events::SpawnOneChick;
   auto* graduate = managers->AddComponent<SoundMaker>();
   graduate->type = SoundManager::graduate;
-  graduate->onEvent = "Graduation";
+  graduate->onEvent = Events::Graduation;
   // ClassManager is created by the start-up objects; find it in the scene being built.
   b.classes = scene.Find("ClassManager")->GetComponent<ClassManager>();
   BuildBuilding(scene, b);

@@ -16,7 +16,7 @@ void SoundManager::Awake() {
   if (!gameObject->parent()) scene()->DontDestroyOnLoad(gameObject);
   Button::onAnyClick = [](Button& b) {
     const SoundMaker* m = b.gameObject->GetComponent<SoundMaker>();
-    Play(ReturnClip(m && !m->panel && m->onEvent.empty() ? m->type : button));
+    Play(ReturnClip(m && !m->panel && !m->onEvent ? m->type : button));
   };
   AudioDevice::current().PlayMusic(bgm, true);
 }
@@ -70,11 +70,10 @@ Routine SoundManager::FestivalTune() {
 
 void SoundMaker::OnEnable() {
   if (panel) SoundManager::Play(SoundManager::ReturnClip(SoundManager::panelopen));
-  if (!onEvent.empty()) EventManager::StartListening(onEvent, this, &SoundMaker::Heard);
+  if (onEvent) Listen(*onEvent, &SoundMaker::Heard);
 }
 
 void SoundMaker::OnDisable() {
-  if (!onEvent.empty()) EventManager::StopListening(onEvent, this, &SoundMaker::Heard);
   // A panel hidden with the scene going away is not closed by the player.
   if (panel && scene() && !gameObject->destroying())
     SoundManager::Play(SoundManager::ReturnClip(SoundManager::panelclose));

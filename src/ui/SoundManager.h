@@ -4,6 +4,7 @@
 // Contract: SoundEffect of a kind outside the table does nothing; nothing
 // plays while soundMute; the school tune stops while musicMute.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,7 +66,7 @@ class SoundMaker : public Component {
  public:
   int type = SoundManager::button;
   bool panel = false;
-  std::string onEvent;
+  std::optional<EventName> onEvent;
   void MakeSound() { SoundManager::Play(SoundManager::ReturnClip(type)); }
   void OnEnable() override;
   void OnDisable() override;
