@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "art/SkeletonNames.h"
+#include "art/figures/ChickArt.h"
 #include "platform/Locale.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -74,6 +76,7 @@ void BM_RenderBusyFrame(benchmark::State& state) {
   TextStyle style;
   style.size = 36;
   // 40 chick figures of different kinds, walking.
+  RegisterChickArt();
   std::vector<std::unique_ptr<SkeletonAnimation>> chicks;
   for (int i = 0; i < (state.range(4) ? 40 : 0); ++i) {
     auto fig = std::make_unique<SkeletonAnimation>();

@@ -101,7 +101,7 @@ int RunGame(const CommandLine& cl, const char* programPath) {
     window = std::make_unique<Window>();
     std::string error;
     if (!window->Open(&error)) {
-      std::fprintf(stderr, "quillhaven: cannot open a window (%s); try --headless\n", error.c_str());
+      std::fprintf(stderr, "quillhaven: cannot open a window: %s; try --headless\n", error.c_str());
       Analytics::SetCurrent(nullptr);
       PrefsStore::SetCurrent(nullptr);
       return 1;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -30,9 +32,25 @@ bool Window::Open(const Options& o, std::string* error) {
     window_ = nullptr;
     return false;
   };
+  // Without a chosen driver SDL falls back to its window-less ones (and the
+  // Wayland probe complains about the runtime directory): say so instead.
+  const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (!driverChosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    if (error) *error = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    return false;
+  }
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start SDL video");
     startedVideo_ = true;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driverChosen && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    if (error) *error = "no display (SDL found only its " + std::string(driver) + " driver)";
+    return false;
   }
   int w = o.width, h = o.height;
   if (w <= 0 || h <= 0) {

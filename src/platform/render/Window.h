@@ -5,6 +5,9 @@
 // Contract:
 // - Open() once before anything else; on failure it returns false with a
 //   reason and the object stays closed (every other call is then harmless).
+//   With no display to show a window on (no DISPLAY / WAYLAND_DISPLAY, or
+//   only SDL's window-less drivers) it fails with "no display ..." unless a
+//   driver was chosen through SDL_VIDEODRIVER.
 // - PumpEvents() starts the frame's input (Input::BeginFrame()) and fills
 //   Input from SDL events: mouse and the first touch finger are one pointer
 //   in canvas coordinates (y up, through the letterbox), the wheel in notches

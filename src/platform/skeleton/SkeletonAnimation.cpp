@@ -10,7 +10,9 @@ SkeletonAnimation::SkeletonAnimation() : data_(&SkeletonData::Basic()) { size = 
 bool SkeletonAnimation::SetSkeletonData(std::string_view dataSet, std::string_view startingSkin) {
   const SkeletonData* found = SkeletonData::Find(dataSet);
   bool ok = found != nullptr;
-  if (!ok) Log::Warning("SkeletonAnimation: unknown skeleton data \"" + std::string(dataSet) + "\"; using \"basic\"");
+  if (!ok)
+    Log::Warning("SkeletonAnimation: unknown skeleton data \"" + std::string(dataSet) + "\"; using \"" +
+                 SkeletonData::Basic().name() + "\"");
   data_ = ok ? found : &SkeletonData::Basic();
   if (animation_) {
     // Keep the track across sets that share the animation (a chick dressed
@@ -37,11 +39,11 @@ bool SkeletonAnimation::SetSkin(std::string_view skin) {
     return false;
   }
   skin_ = std::string(skin);
-  skinId_ = ChickArt::SkinId(*data_, skin_);
+  skinId_ = data_->SkinIndex(skin_);
   return true;
 }
 
-void SkeletonAnimation::SetToSetupPose() { pose_ = ChickArt::SetupPose(); }
+void SkeletonAnimation::SetToSetupPose() { pose_ = FigurePose{}; }
 
 void SkeletonAnimation::Refresh() { Pose(); }
 
@@ -66,7 +68,7 @@ void SkeletonAnimation::ClearTrack() {
   animation_ = nullptr;
   loop_ = false;
   time_ = 0;
-  pose_ = ChickArt::SetupPose();
+  pose_ = FigurePose{};
 }
 
 void SkeletonAnimation::Advance(float dt) {
@@ -98,11 +100,14 @@ void SkeletonAnimation::Advance(float dt) {
 
 void SkeletonAnimation::Update() { Advance(Time::deltaTime * timeScale); }
 
-void SkeletonAnimation::Pose() { pose_ = animation_ ? ChickArt::PoseAt(*animation_, time_) : ChickArt::SetupPose(); }
+void SkeletonAnimation::Pose() {
+  const auto poseAt = SkeletonData::Artist().poseAt;
+  pose_ = animation_ && poseAt ? poseAt(*animation_, time_) : FigurePose{};
+}
 
 void SkeletonAnimation::Render(Painter& painter) {
   painter.PushTint(color);
   const bool silhouette = color.r + color.g + color.b < 0.3f;
-  ChickArt::Draw(painter, *data_, skinId_, pose_, size, !silhouette);
+  if (const auto draw = SkeletonData::Artist().draw) draw(painter, *data_, skinId_, pose_, size, !silhouette);
   painter.PopTint();
 }

@@ -1,12 +1,13 @@
-// A skeleton figure: a data set, a skin and one animation track, drawn by
-// ChickArt.
+// A skeleton figure: a data set, a skin and one animation track, posed and
+// drawn by the game's artist (SkeletonData::Artist).
 //
 // Contract:
-// - Starts on the "basic" set with the plain skin and no animation (the setup
-//   pose). SetSkeletonData switches the set and its starting skin; the track
-//   keeps its animation when the new set has one of that name, else clears.
+// - Starts on the first registered set (the game's "basic") with the plain
+//   skin and no animation (the setup pose). SetSkeletonData switches the set
+//   and its starting skin; the track keeps its animation when the new set
+//   has one of that name, else clears.
 // - Unknown set, skin or animation names never fail hard: each call logs one
-//   line and falls back (basic set / plain skin / setup pose with no
+//   line and falls back (first set / plain skin / setup pose with no
 //   animation) and returns false.
 // - Track 0: SetAnimation(name, loop) starts the animation from its first
 //   frame. Update() advances it by Time::deltaTime * timeScale, so figures
@@ -27,7 +28,7 @@
 #include <string_view>
 
 #include "platform/render/Graphic.h"
-#include "platform/skeleton/ChickArt.h"
+#include "platform/skeleton/FigurePose.h"
 #include "platform/skeleton/SkeletonData.h"
 
 class SkeletonAnimation : public Graphic {

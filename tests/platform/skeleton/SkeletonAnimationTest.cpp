@@ -67,13 +67,13 @@ TEST_F(SkeletonAnimationTest, UnknownNamesLogOncePerCallAndFallBack) {
   EXPECT_FALSE(sg->SetAnimation("no_such_animation", true));
   EXPECT_FALSE(sg->SetAnimation("no_such_animation", false));
   EXPECT_EQ(sg->animationName(), "");
-  EXPECT_EQ(sg->pose(), ChickArt::SetupPose());
+  EXPECT_EQ(sg->pose(), FigurePose{});
   EXPECT_EQ(log.Lines().size(), 3u);
   EXPECT_TRUE(log.Contains("no_such_skin"));
   EXPECT_TRUE(log.Contains("no_such_animation"));
   EXPECT_EQ(DrawingOf(*sg), plain) << "an unknown skin draws the plain chick in the setup pose";
   t.Step(5);
-  EXPECT_EQ(sg->pose(), ChickArt::SetupPose()) << "no track: the figure stays in the setup pose";
+  EXPECT_EQ(sg->pose(), FigurePose{}) << "no track: the figure stays in the setup pose";
 
   log.Clear();
   EXPECT_FALSE(sg->SetSkeletonData("no_such_set", "default"));
@@ -159,17 +159,17 @@ TEST_F(SkeletonAnimationTest, CallbackMayReplaceTheTrackOrHideTheFigure) {
 TEST_F(SkeletonAnimationTest, SetupPoseResetsAtOnceAndTheTrackPosesAgain) {
   sg->SetAnimation("happy", true);
   t.Step(5);
-  ASSERT_NE(sg->pose(), ChickArt::SetupPose());
+  ASSERT_NE(sg->pose(), FigurePose{});
   const float time = sg->trackTime();
   sg->SetToSetupPose();
-  EXPECT_EQ(sg->pose(), ChickArt::SetupPose());
+  EXPECT_EQ(sg->pose(), FigurePose{});
   EXPECT_FLOAT_EQ(sg->trackTime(), time);
   EXPECT_EQ(sg->animationName(), "happy");
   sg->Refresh();
-  EXPECT_NE(sg->pose(), ChickArt::SetupPose());
+  EXPECT_NE(sg->pose(), FigurePose{});
   sg->SetToSetupPose();
   t.Step(1);
-  EXPECT_NE(sg->pose(), ChickArt::SetupPose());
+  EXPECT_NE(sg->pose(), FigurePose{});
 }
 
 TEST_F(SkeletonAnimationTest, SwitchingSetsKeepsASharedAnimation) {
