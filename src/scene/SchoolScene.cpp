@@ -208,6 +208,7 @@ void BuildBuilding(Scene& scene, Built& b) {
   spawner->spawnPoint = Node(ground, "SpawnPoint", {600, 130});
   spawner->bottomfloorSpeed = 6;
   b.game->spawnerButton = eggButton;
+  layout->egg = egg;
   b.spawner = spawner;
   b.game->floorsManager = fm;
   b.game->building = building;
