@@ -43,7 +43,7 @@ class SchoolLayout : public Component {
   GameObject* egg = nullptr;  // with a Button sized as its tap area
   float firstStoreyY = 600;
   float storeyHeight = 520;
-  float hudTop = 130;     // canvas height the top bar covers
+  float hudTop = 300;     // canvas height the top bar and its round buttons cover
   float hudBottom = 200;  // canvas height the bottom controls reach
   void OnEnable() override;
   void Update() override;
