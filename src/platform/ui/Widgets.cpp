@@ -65,6 +65,7 @@ void Image::RenderAfterChildren(Painter&) {}
 void Button::Click() {
   // One press is one player action: whatever it changes is committed once.
   PrefsStore::Transaction tx;
+  if (onAnyClick) onAnyClick(*this);
   // Copy: a callback may change the listeners (panels rebuild their buttons).
   const auto callbacks = onClick;
   for (const auto& f : callbacks) f();
