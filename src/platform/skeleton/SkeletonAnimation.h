@@ -21,7 +21,10 @@
 //   touching the track; Refresh() re-poses it from the track. The next
 //   Update() poses from the track again.
 // - Render draws centred on the origin, facing right, about size.y tall,
-//   tinted by `color` (black gives a silhouette without effects).
+//   tinted by `color` (black gives a silhouette without effects). Chick
+//   figures go through Painter::DrawCached as posed pictures: the track time
+//   is quantised to 1/30 s (a headless frame), so the picture for a step is
+//   the pose at that step's time.
 #pragma once
 #include <functional>
 #include <string>
@@ -73,5 +76,6 @@ class SkeletonAnimation : public Graphic {
   float time_ = 0;
   unsigned generation_ = 0;  // bumped whenever the track is replaced
   FigurePose pose_;
+  int poseStep_ = -1;  // the track's time in posed-picture steps; -1: the setup pose
   static inline const std::string empty_;
 };
