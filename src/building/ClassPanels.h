@@ -16,9 +16,6 @@ class GameObject;
 class Image;
 class Text;
 
-// General number format with up to 7 significant digits ("3", "2.5", "1E+08").
-std::string FormatGeneral(float v);
-
 class BlockTeacherClassPanel : public Component {
  public:
   Button* teacherbutton = nullptr;

@@ -8,6 +8,7 @@
 #include "building/Floor.h"
 #include "core/EventManager.h"
 #include "core/MainGameManager.h"
+#include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/render/Graphic.h"
@@ -81,7 +82,7 @@ void TeacherPanel::Refresh(GameObject*, EventParam) {
     if (hired)
       a->text = tm->ReturnUIstring(cm->floorNowTeacherlv[f] == k ? UI::적용중 : UI::담임지정);
     else if (next)
-      a->text = tm->ReturnUIstring(UI::담임고용) + " " + FormatGeneral(ClassManager::class_furniture_teacher[t][k + 2]);
+      a->text = tm->ReturnUIstring(UI::담임고용) + " " + NumberText(ClassManager::class_furniture_teacher[t][k + 2]);
     else
       a->text = tm->ReturnUIstring(UI::고용불가);
   }

@@ -10,6 +10,7 @@
 #include "achievements/AchievementPanelBuilder.h"
 #include "achievements/UIAchievement.h"
 #include "core/InitScript.h"
+#include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/Log.h"
 #include "scene/StartupScene.h"
@@ -200,7 +201,7 @@ TEST_F(Achievements, ItemShowsTextsRewardAndLastAnnouncedStep) {
   EXPECT_EQ(e->Title->text, TotalTextManager::THIS->achievementTitle[21]);
   EXPECT_EQ(e->Description->text.find("{0}"), std::string::npos);
   EXPECT_NE(e->Description->text.find("100"), std::string::npos);
-  EXPECT_EQ(e->rewardText->text, "X " + AchievementNumber(v().RewardAt(21)));
+  EXPECT_EQ(e->rewardText->text, "X " + NumberText(v().RewardAt(21)));
   EXPECT_FALSE(e->receiveButton->interactable);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
+#include "SchoolFixture.h"
 #include "alumni/AdminButtonSetting.h"
 #include "alumni/AlumniExpansion.h"
 #include "alumni/AlumniFurniture.h"
@@ -12,6 +13,7 @@
 #include "alumni/DonationInfo.h"
 #include "building/ClassPanels.h"
 #include "core/Base64.h"
+#include "core/NumberText.h"
 #include "core/PrefArrays.h"
 #include "core/TotalTextManager.h"
 #include "platform/Log.h"
@@ -31,7 +33,7 @@ std::string Table(int rows = 35) {
     const int L = (r - 2) % 11;
     for (int e = 0; e < 8; ++e) {
       const float v = r < 13 ? Value(e, L) : r < 24 ? Cost(e, L) : static_cast<float>(std::min(4, 1 + L / 3));
-      s += "," + FormatGeneral(v);
+      s += "," + NumberText(v);
     }
     if (r < 24) s += "," + std::to_string(r < 13 ? 1000 + L : 500 + L);
   }
@@ -215,13 +217,13 @@ TEST_F(Alumni, RaisingPaysSavesAndRefillsTheRowAndOnlyEffect2RecomputesWalking) 
     f.events.clear();
     AdminButtonSetting& row = Row(e);
     EXPECT_EQ(row.typelv->text, "LV. 0");
-    EXPECT_EQ(row.cost->text, FormatGeneral(Cost(e, 0)));
+    EXPECT_EQ(row.cost->text, NumberText(Cost(e, 0)));
     EXPECT_TRUE(row.thisbutton->interactable);
     const float stars = f.init().stars;
     row.thisbutton->Click();
     EXPECT_FLOAT_EQ(f.init().stars, stars - Cost(e, 0));
     EXPECT_EQ(row.typelv->text, "LV. 1");
-    EXPECT_EQ(row.cost->text, FormatGeneral(Cost(e, 1)));
+    EXPECT_EQ(row.cost->text, NumberText(Cost(e, 1)));
     EXPECT_FLOAT_EQ(AlumniManager::V(e), Value(e, 1));
     std::vector<int> saved(8, 0);
     saved[1] = 1;
@@ -426,12 +428,29 @@ TEST(AlumniHall, BuiltHallOpensRaisesExpandsAndGoesBack) {
   click("AlumniHall/DonationButton");
   GameObject* donation = s.Find("AlumniHall/Donation");
   EXPECT_EQ(s.Find("AlumniHall/Donation/Level")->GetComponent<Text>()->text, "2");
-  EXPECT_EQ(s.Find("AlumniHall/Donation/NowMax")->GetComponent<Text>()->text, WholeNumber(m->기부함value[2]));
+  EXPECT_EQ(s.Find("AlumniHall/Donation/NowMax")->GetComponent<Text>()->text,
+            NumberText(m->기부함value[2], NumberForm::Whole));
 
   click("AlumniHall/BackButton");
   EXPECT_FALSE(hall->activeSelf());
   EventManager::TriggerEvent(Events::OpenAlumniButton);
   EXPECT_FALSE(donation->activeSelf()) << "the hall reopens on its storeys";
   EXPECT_EQ(alumniLines(), 0);
+}
+// A rich player reads the same digits in the hall as on the school's top bar.
+TEST(AlumniHall, LargeAmountsReadInFullAsOnTheSchoolsTopBar) {
+  School s(SavedSchool(8));
+  s.t.Step();
+  InitScript& init = *InitScript::THIS;
+  init.AddHeart(1e9f - init.heart);
+  init.AddFeather(2.5e7f - init.feather);
+  init.AddStars(1.2e9f - init.stars);
+  EventManager::TriggerEvent(Events::OpenAlumniButton);
+  auto text = [&](const std::string& path) { return s.Find(path)->GetComponent<Text>()->text; };
+  EXPECT_EQ(text("AlumniHall/TopBar/HeartText"), "1000000000");
+  EXPECT_EQ(text("AlumniHall/TopBar/HeartText"), text("HUD/TopBar/HeartText"));
+  EXPECT_EQ(text("AlumniHall/TopBar/FeatherText"), "25000000");
+  EXPECT_EQ(text("AlumniHall/TopBar/FeatherText"), text("HUD/TopBar/FeatherText"));
+  EXPECT_EQ(text("AlumniHall/TopBar/StarsText"), "1200000000");
 }
 }  // namespace
