@@ -1,5 +1,6 @@
 #include "chicks/ChickController.h"
 
+#include "art/SkeletonNames.h"
 #include "building/Floor.h"
 #include "chicks/ChickenPopup.h"
 #include "chicks/ObjectPooler.h"

@@ -73,4 +73,9 @@ class TeacherPanel : public Component {
   void OnEnable() override;
   void Refresh(GameObject* obj = nullptr, EventParam param = std::nullopt);
   void ESCkey(GameObject* obj, EventParam param);
+  // Assigns a hired teacher, hires the next one when the rule allows it, or
+  // says why not: teacher k needs a graduate of grade k, every earlier
+  // teacher, and (k < 4) a furniture level of at least k.
+  void TeacherButtonClick(int k);
+  bool MayHire(int k) const;
 };

@@ -1,12 +1,14 @@
 #include "scene/StartupScene.h"
 
 #include "achievements/AchievementManagerV.h"
+#include "art/figures/ChickArt.h"
 #include "building/ClassManager.h"
 #include "core/EventManager.h"
 #include "core/InitScript.h"
 #include "core/TotalTextManager.h"
 
 void BuildStartupObjects(Scene& scene, const GameConfig& config) {
+  RegisterChickArt();  // before any figure is made
   const std::string& dir = config.dataDir;
   scene.CreateRoot("EventManager")->AddComponent<EventManager>();
 
@@ -23,7 +25,7 @@ void BuildStartupObjects(Scene& scene, const GameConfig& config) {
   texts->Xmas = TextAsset::Load(dir, "Xmas");
   texts->Songpyeon = TextAsset::Load(dir, "Songpyeon");
   // Scene values: long enough for every text number the game uses.
-  texts->ui_strings.resize(107);
+  texts->ui_strings.resize(111);
   texts->flow_strings.resize(15);
   texts->alumni_ui.resize(52);
 

@@ -1,6 +1,8 @@
 // The game's window: a portrait, resizable, high-DPI SDL window with an
-// accelerated vsync renderer (software when none is available), the input
-// pump and frame pacing.
+// accelerated vsync renderer, the input pump and frame pacing. Without a GPU
+// (no GPU device, or OpenGL is a software rasteriser) it draws with SDL's
+// software renderer straight into the window surface, and the painter
+// blends into that surface by hand.
 //
 // Contract:
 // - Open() once before anything else; on failure it returns false with a
@@ -21,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Math.h"
 #include "platform/render/SdlPainter.h"
@@ -61,6 +64,8 @@ class Window {
   SDL_Window* sdlWindow() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   bool accelerated() const { return accelerated_; }
+  // True for the name of an OpenGL rasteriser that runs on the CPU (llvmpipe, softpipe, SwiftShader...).
+  static bool IsSoftwareRasteriser(std::string_view glRenderer);
   // Window coordinates (as in SDL mouse events) to canvas coordinates.
   Vec2 WindowToCanvas(float x, float y) const;
 
