@@ -42,8 +42,9 @@ using UI = TotalTextManager::UITexts;
 namespace {
 constexpr float kStoreyH = 520;
 constexpr float kGroundH = 600;
-// Chicks react only to the zones, never to each other.
+// Chicks react only to the zones; neither chicks nor zones react to their own kind.
 constexpr int kChickLayer = 1;
+constexpr int kZoneLayer = 2;
 constexpr int kMaxFloors = 15;
 
 // Makes a purchase button of `b`: the look follows the balance, a short press says why.
@@ -73,7 +74,9 @@ GameObject* Collider(GameObject* parent, const std::string& name, Vec2 pos, Vec2
                      bool active) {
   GameObject* o = Node(parent, name, pos, active);
   o->tag = tag;
-  o->AddComponent<BoxCollider2D>()->size = size;
+  auto* box = o->AddComponent<BoxCollider2D>();
+  box->size = size;
+  box->layer = kZoneLayer;
   return o;
 }
 
@@ -209,6 +212,7 @@ void BuildBuilding(Scene& scene, Built& b) {
   spawner->spawnPoint = Node(ground, "SpawnPoint", {600, 130});
   spawner->bottomfloorSpeed = 6;
   b.game->spawnerButton = eggButton;
+  layout->egg = egg;
   b.spawner = spawner;
   b.game->floorsManager = fm;
   b.game->building = building;
@@ -613,6 +617,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
 
 void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   TriggerContacts::SetLayersMeet(kChickLayer, kChickLayer, false);
+  TriggerContacts::SetLayersMeet(kZoneLayer, kZoneLayer, false);
   RegisterSchoolArt();
   RegisterPopupArt();
   BuildStartupObjects(scene, config);
