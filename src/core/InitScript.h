@@ -24,7 +24,7 @@ class InitScript : public Component {
   static inline InitScript* THIS = nullptr;
   static constexpr int kAchievements = 48;
   // UI text of the notice shown once when a change could not be saved.
-  static constexpr int kCannotSaveText = 109;
+  static constexpr int kCannotSaveText = 111;
 
   float startHeart_test = 500;
   float startFeather_test = 20;
