@@ -428,6 +428,29 @@ TEST_F(SceneLifecycleTest, DestroyingParentAndChildInTheSameFrameFinishesEachOnc
   }
 }
 
+// Tidies up by destroying its own object when switched off (as notices do).
+class SelfDestroyOnDisable : public Component {
+ public:
+  int* destroyed = nullptr;
+  void OnDisable() override { Scene::Destroy(gameObject); }
+  void OnDestroy() override { ++*destroyed; }
+};
+
+TEST_F(SceneLifecycleTest, AnOnDisableThatDestroysItsOwnObjectAgainFreesItOnce) {
+  int destroyed = 0;
+  GameObject* a = scene().CreateRoot("a");
+  a->AddComponent<SelfDestroyOnDisable>()->destroyed = &destroyed;
+  GameObject* b = scene().CreateRoot("b");
+  b->AddComponent<SelfDestroyOnDisable>()->destroyed = &destroyed;
+  t.Step();
+  Scene::Destroy(a);    // OnDisable runs inside and destroys `a` again
+  b->SetActive(false);  // a plain switch-off that destroys
+  t.Step(2);
+  EXPECT_EQ(destroyed, 2);
+  EXPECT_EQ(scene().Find("a"), nullptr);
+  EXPECT_EQ(scene().Find("b"), nullptr);
+}
+
 TEST_F(SceneLifecycleTest, ObjectsDestroyedFromOnDestroyFinishInTheSameFrame) {
   GameObject* a = scene().CreateRoot("a");
   Probe* ap = AddProbe(a, "a");
