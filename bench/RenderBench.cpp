@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "art/SkeletonNames.h"
+#include "art/figures/ChickArt.h"
 #include "platform/Locale.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -74,6 +76,7 @@ void BM_RenderBusyFrame(benchmark::State& state) {
   TextStyle style;
   style.size = 36;
   // 40 chick figures of different kinds, walking.
+  RegisterChickArt();
   std::vector<std::unique_ptr<SkeletonAnimation>> chicks;
   for (int i = 0; i < (state.range(4) ? 40 : 0); ++i) {
     auto fig = std::make_unique<SkeletonAnimation>();
@@ -108,7 +111,9 @@ void BM_RenderBusyFrame(benchmark::State& state) {
     }
     for (int i = 0; i < 30; ++i) p.DrawText(kLabels[i % 3], style, {40.0f + (i % 2) * 520, 60.0f + i * 60, 500, 56});
   };
-  target.Render(frame);  // warm the caches: the steady state is what a frame costs
+  // Warm the caches over a second of walking (every posed picture of the
+  // cycle): the steady state is what a frame costs.
+  for (int i = 0; i < 30; ++i) target.Render(frame);
   for (auto _ : state) target.Render(frame);
   const auto& st = target.painter()->stats();
   state.counters["geometryCalls"] = st.geometryCalls;

@@ -18,6 +18,8 @@ void AchievementManagerV::Awake() {
   }
   THIS = this;
   ParseRewards();
+  // Loaded at activation, not at Start: the storeys read the counts in their first refresh.
+  LoadGraduates();
 }
 
 void AchievementManagerV::OnDestroy() {
@@ -40,7 +42,7 @@ void AchievementManagerV::ParseRewards() {
                  std::to_string(InitScript::kAchievements) + " reward rows; the rest pay nothing");
 }
 
-void AchievementManagerV::Start() {
+void AchievementManagerV::LoadGraduates() {
   const ClassManager* cm = ClassManager::THIS;
   if (!cm) return;
   const PrefsStore& p = PrefsStore::current();

@@ -7,8 +7,9 @@
 // - Graduates/HasType are safe without an instance (0 / false).
 // - Reward lookups outside the table give 0 feathers; a table with fewer
 //   rows than achievements logs one line at creation.
-// - Graduate counts load at Start for every floor's class type and are
-//   written per (type, grade) by SaveArchiveMent.
+// - Graduate counts load when it is first activated (after InitScript has
+//   loaded the class lists, see BuildStartupObjects), for every floor's class
+//   type, and are written per (type, grade) by SaveArchiveMent.
 // - Every hook saves all achievement states afterwards; keys missing from the
 //   achievement list are skipped.
 #pragma once
@@ -36,7 +37,6 @@ class AchievementManagerV : public Component {
   std::vector<std::string> RewardType;
 
   void Awake() override;
-  void Start() override;
   void OnEnable() override;
   void OnDestroy() override;
 
@@ -69,5 +69,6 @@ class AchievementManagerV : public Component {
 
  private:
   void ParseRewards();
+  void LoadGraduates();
   void AddByKey(const std::string& key, float amount);
 };

@@ -22,6 +22,7 @@ struct CommandLine {
   bool dumpScene = false;
   std::string script;
   bool gallery = false;
+  bool stats = false;
   bool help = false;
 
   // Parses argv[1..]; on a bad option returns false with a one-line reason.

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/AutoPlayer.h"
+#include "app/RunStats.h"
 #include "app/SceneDump.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -100,7 +101,7 @@ int RunGame(const CommandLine& cl, const char* programPath) {
     window = std::make_unique<Window>();
     std::string error;
     if (!window->Open(&error)) {
-      std::fprintf(stderr, "quillhaven: cannot open a window (%s); try --headless\n", error.c_str());
+      std::fprintf(stderr, "quillhaven: cannot open a window: %s; try --headless\n", error.c_str());
       Analytics::SetCurrent(nullptr);
       PrefsStore::SetCurrent(nullptr);
       return 1;
@@ -113,6 +114,7 @@ int RunGame(const CommandLine& cl, const char* programPath) {
   config.dataDir = ResolveDataDir(cl.data, programPath);
   int code = 0;
   std::unique_ptr<OffscreenTarget> shots;
+  RunStats stats;
   {
     FrameLoop loop;
     loop.inputPhase = [&] {
@@ -134,8 +136,10 @@ int RunGame(const CommandLine& cl, const char* programPath) {
     loop.LoadFirstScene([&](Scene& s) { cl.gallery ? BuildGalleryScene(s, config) : BuildGameScene(s, config); });
 
     auto step = [&](float dt) {
+      if (cl.stats) stats.FrameBegin();
       loop.Step(dt);
       if (!window) Input::BeginFrame();  // the next synthetic input starts clean
+      if (cl.stats) stats.FrameEnd();
     };
     if (!steps.empty()) {
       ScriptRunner::Hooks hooks;
@@ -159,6 +163,7 @@ int RunGame(const CommandLine& cl, const char* programPath) {
       float dt = window ? 1.0f / static_cast<float>(Time::targetFrameRate) : kHeadlessFrame;
       long frame = 0;
       while (!done(frame) && (window || cl.semesters > 0 || cl.frames >= 0) && frame < cap) {
+        if (cl.stats) stats.FrameBegin();
         player->BeforeFrame();
         step(dt);
         if (window) dt = window->PaceFrame();
@@ -186,6 +191,7 @@ int RunGame(const CommandLine& cl, const char* programPath) {
     if (cl.dumpState) std::printf("%s\n", DumpStateJson().c_str());
   }
   shots.reset();
+  if (cl.stats) std::fprintf(stderr, "%s\n", stats.Line().c_str());
   AudioDevice::SetCurrent(nullptr);
   audio.reset();
   window.reset();

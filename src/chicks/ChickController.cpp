@@ -1,5 +1,6 @@
 #include "chicks/ChickController.h"
 
+#include "art/SkeletonNames.h"
 #include "building/Floor.h"
 #include "chicks/ChickenPopup.h"
 #include "chicks/ObjectPooler.h"
@@ -61,7 +62,14 @@ void ChickController::OnDisable() {
 }
 
 void ChickController::InitChicken() {
+  // A boost's reset routine dies with the chick's routines at "Graduation", so
+  // nothing of the last walk may carry over into the next one.
   stopMove = false;
+  speed = 1;
+  popupTempspeed = 1;
+  tempmultiple = 1;
+  nowFloornum = 0;
+  nowNeartheEndPoint = nowNeartheStartPoint = false;
   gameObject->transform.localEulerAngles = {0, 0, 0};
 }
 

@@ -48,6 +48,7 @@ class ChickController : public Component {
   void LookSetting(int type, int grade);
   void SetAni();
   void SetAni_idle();
+  // Walking state of a fresh chick: walking, facing right, no boost, bottom storey.
   void InitChicken();
   bool facingLeft() const;
   void Face(bool left);

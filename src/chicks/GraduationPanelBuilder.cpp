@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/Palette.h"
+#include "art/SkeletonNames.h"
 #include "chicks/GraduationInfo.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"

@@ -49,7 +49,13 @@ GameObject* ObjectPooler::Get(const Prefab& prefab, std::vector<GameObject*>& li
   return nullptr;
 }
 
-GameObject* ObjectPooler::GetPooledChickenObj() { return Get(chickenObj, pooledChickens, false); }
+GameObject* ObjectPooler::GetPooledChickenObj() {
+  GameObject* o = Get(chickenObj, pooledChickens, false);
+  // Whatever happened to it since it was put back, it leaves the pool as a fresh chick.
+  if (o)
+    if (auto* c = o->GetComponent<ChickController>()) c->InitChicken();
+  return o;
+}
 GameObject* ObjectPooler::GetPooledHeartObj() { return Get(heartObj, pooledHearts, true); }
 GameObject* ObjectPooler::GetPooledTouchObj() { return Get(touchObj, pooledTouchs, true); }
 GameObject* ObjectPooler::GetPooledTextObj() { return Get(resourceTextObj, pooledTexts, true); }

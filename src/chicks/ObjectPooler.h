@@ -3,7 +3,8 @@
 // never destroyed; an exhausted pool grows by 10.
 //
 // Contract: Get* return the first object not active in the hierarchy,
-// activated — except chicks, returned inactive for the spawner to set up.
+// activated — except chicks, returned inactive for the spawner to set up and
+// with their walking state reset (ChickController::InitChicken).
 #pragma once
 #include <vector>
 

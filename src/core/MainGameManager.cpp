@@ -5,6 +5,7 @@
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementManagerV.h"
 #include "alumni/AlumniManager.h"
+#include "art/SkeletonNames.h"
 #include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "building/FloorsManager.h"

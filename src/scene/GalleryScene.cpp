@@ -1,5 +1,6 @@
 #include "scene/GalleryScene.h"
 
+#include "art/SkeletonNames.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"

@@ -1,11 +1,14 @@
 #include "scene/StartupScene.h"
 
+#include "achievements/AchievementManagerV.h"
+#include "art/figures/ChickArt.h"
 #include "building/ClassManager.h"
 #include "core/EventManager.h"
 #include "core/InitScript.h"
 #include "core/TotalTextManager.h"
 
 void BuildStartupObjects(Scene& scene, const GameConfig& config) {
+  RegisterChickArt();  // before any figure is made
   const std::string& dir = config.dataDir;
   scene.CreateRoot("EventManager")->AddComponent<EventManager>();
 
@@ -34,4 +37,8 @@ void BuildStartupObjects(Scene& scene, const GameConfig& config) {
   auto* init = scene.CreateRoot("InitScript")->AddComponent<InitScript>();
   init->startHeart_test = 500;  // the first class (100) and a few level-ups
   init->startFeather_test = 30;
+
+  // The graduate counts per class type follow the class lists InitScript has just loaded;
+  // the storeys read them in their first refresh.
+  scene.CreateRoot("AchievementManagerV")->AddComponent<AchievementManagerV>();
 }

@@ -1,6 +1,8 @@
-// Builds the start-up objects: the bus, the text manager, the class rules and
-// the saved-state owner, in that order, so ClassManager is awake before
-// InitScript loads the saved class lists into it.
+// Builds the start-up objects, in the order their saved state must load:
+// the bus, the text manager, the class rules, the saved-state owner (which
+// loads the class lists into ClassManager) and the graduate statistics (per
+// class type of those lists). Everything these hold is loaded while the scene
+// activates, before any component's Start reads it.
 #pragma once
 #include "platform/Scene.h"
 #include "scene/GameConfig.h"

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "art/SkeletonNames.h"
 #include "platform/Component.h"
 #include "platform/skeleton/SkeletonData.h"
 

@@ -1,6 +1,7 @@
 #include "skins/SkinPanelBuilder.h"
 
 #include "art/Palette.h"
+#include "art/SkeletonNames.h"
 #include "core/TotalTextManager.h"
 #include "platform/Scene.h"
 #include "platform/skeleton/SkeletonAnimation.h"

@@ -89,4 +89,56 @@ TEST(HeadlessRun, AnUnwritableStoreDirectoryStillPlays) {
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(LastLine(r.out).find("\"stars\":1000"), std::string::npos);
 }
+
+// Output and error lines of one run, with an environment prefix.
+std::string RunGameAllOutput(const std::string& env, const std::string& args) {
+  const std::string cmd = env + " " + std::string(QH_GAME_BINARY) + " " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  pclose(p);
+  return out;
+}
+
+TEST(HeadlessRun, NeverLoadsTheSoundOrNetworkLibraries) {
+  const auto store = TempStore("libs.sqlite3");
+  const std::string out = RunGameAllOutput("LD_DEBUG=files", "--headless --frames 3 --store " + store.string());
+  ASSERT_NE(out.find("libsqlite3"), std::string::npos) << "the loader's trace is missing";
+  for (const char* lib : {"libSDL2_mixer", "libcurl"}) EXPECT_EQ(out.find(lib), std::string::npos) << lib;
+}
+
+TEST(HeadlessRun, StatsPrintsOneLineOfCostsOnStderr) {
+  const auto store = TempStore("stats.sqlite3");
+  const RunResult quiet = RunGame("--headless --frames 5 --stats --store " + store.string());
+  EXPECT_EQ(quiet.out.find("stats:"), std::string::npos) << "stdout stays machine-readable";
+  const std::string out = RunGameAllOutput("", "--headless --frames 5 --stats --store " + store.string());
+  const size_t at = out.find("stats: 5 frames, frame median ");
+  ASSERT_NE(at, std::string::npos) << out;
+  const std::string line = out.substr(at, out.find('\n', at) - at);
+  for (const char* part : {" us, p99 ", " us, cpu ", " s (user ", " s, system ", " s), peak memory ", " MB"})
+    EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
+}
+
+// Started over SSH, say: no display and no driver chosen. The game says why in
+// one line and stops, instead of running without a window until it is killed.
+TEST(HeadlessRun, WithoutADisplayTheWindowedGameExitsWithOneLine) {
+  const auto store = TempStore("nodisplay.sqlite3");
+  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 " +
+                          std::string(QH_GAME_BINARY) + " --frames 30 --store " + store.string() + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  const int status = pclose(p);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << out;  // 124 would be the timeout: it kept running
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.find('\n'), out.size() - 1) << out;  // exactly one line, stdout and stderr together
+  EXPECT_NE(out.find("no display"), std::string::npos) << out;
+  EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
 }  // namespace

@@ -7,6 +7,7 @@
 #include "alumni/AlumniManager.h"
 #include "building/ClassManager.h"
 #include "chicks/ChickController.h"
+#include "chicks/ChickenPopup.h"
 #include "chicks/ObjectPooler.h"
 #include "chicks/SpawnChickens.h"
 #include "core/InitScript.h"
@@ -144,6 +145,40 @@ TEST(ChickController, LooksByGradeAndPauseOnlyStopsChicksBelowTheTop) {
   cc->stopMove = true;
   EventManager::TriggerEvent(Events::PauseTime, nullptr, "false");
   EXPECT_TRUE(cc->stopMove);
+}
+
+// A popup answered just before "Graduation": the boost's reset dies with the
+// chick's routines, and the next semester must still hatch a chick at normal speed.
+TEST(ObjectPooler, AChickLeavesThePoolWithItsWalkingStateReset) {
+  School s(SavedSchool(1));
+  s.t.Step();
+  GameObject* o = ObjectPooler::THIS->GetPooledChickenObj();
+  auto* cc = o->GetComponent<ChickController>();
+  o->SetParent(s.Find("Floor1"));
+  cc->nowFloornum = 1;
+  o->SetActive(true);
+  cc->stopMove = true;
+  cc->randomPopup->SetActive(true);
+  cc->randomPopup->GetComponent<ChickenPopup>()->PopupClick();
+  ASSERT_FLOAT_EQ(cc->popupTempspeed, 1.5f);
+  cc->Face(true);
+  cc->nowNeartheStartPoint = true;
+  cc->tempmultiple = 4;
+  EventManager::TriggerEvent(Events::Graduation);
+  EventManager::TriggerEvent(Events::ReadyToNextRound);
+  ASSERT_FALSE(o->activeSelf());
+  s.t.Step(60);         // long after the boost would have ended
+  cc->stopMove = true;  // as a chick paused by a break, put back some other way
+  GameObject* again = ObjectPooler::THIS->GetPooledChickenObj();
+  ASSERT_EQ(again, o);
+  EXPECT_FLOAT_EQ(cc->popupTempspeed, 1);
+  EXPECT_FLOAT_EQ(cc->speed, 1);
+  EXPECT_FALSE(cc->stopMove);
+  EXPECT_FALSE(cc->facingLeft());
+  EXPECT_FALSE(cc->nowNeartheStartPoint);
+  EXPECT_FALSE(cc->nowNeartheEndPoint);
+  EXPECT_EQ(cc->tempmultiple, 1);
+  EXPECT_EQ(cc->nowFloornum, 0);
 }
 
 TEST(MainGameManagerLooks, SetSkinTableLookups) {

@@ -93,6 +93,22 @@ TEST(SchoolScene, TheClassAlarmWinsOverTheTeacherAlarm) {
   EXPECT_FALSE(s.Find("Floor1/Alarm")->activeSelf());
 }
 
+// A saved game where the next teacher can be hired: the alarm is up from the
+// first frame on, on the bottom storey and on one the manager shows later.
+TEST(SchoolScene, TheTeacherAlarmIsUpRightAfterALoad) {
+  School s([] {
+    SavedSchool(2)();
+    PrefArrays::SetIntArray("FloorLVs", {12, 12});
+    for (int t : {0, 1}) PrefsStore::current().SetInt("Type_Grade_ChickAccumulatedNum" + std::to_string(t) + "1", 3);
+    PrefsStore::current().SetFloat("FeatherAmount", 1e6f);
+  });
+  s.t.Step();
+  for (int n : {1, 2}) {
+    EXPECT_TRUE(s.FloorN(n)->teacherAlarm) << "storey " << n;
+    EXPECT_TRUE(s.Find("Floor" + std::to_string(n) + "/Alarm")->activeSelf()) << "storey " << n;
+  }
+}
+
 TEST(SchoolScene, BackKeyClosesOnePanelOrOpensTheSettingsNeverBoth) {
   School s(SavedSchool(1));
   s.t.Step();

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "CoreFixture.h"
+#include "art/SkeletonNames.h"
 #include "core/Base64.h"
 #include "core/PrefArrays.h"
 #include "core/TotalTextManager.h"

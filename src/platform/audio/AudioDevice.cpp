@@ -6,6 +6,7 @@
 #include <chrono>
 #include <future>
 
+#include "platform/LazyLibrary.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/audio/Synth.h"
@@ -75,6 +76,34 @@ bool NullAudioDevice::TunePlaying() const {
 namespace {
 constexpr int kMusicChannel = 0;  // reserved: effects never take it
 constexpr int kChannels = 16;
+
+// SDL_mixer and the codecs it pulls in load only when sound is first wanted.
+#define QH_MIXER_CALLS(X)                                                                               \
+  X(Mix_OpenAudio)                                                                                      \
+  X(Mix_CloseAudio)                                                                                     \
+  X(Mix_AllocateChannels) X(Mix_ReserveChannels) X(Mix_QuerySpec) X(Mix_QuickLoad_RAW) X(Mix_FreeChunk) \
+      X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_Playing)
+
+struct MixerCalls {
+#define QH_MIXER_FIELD(f) decltype(&::f) f = nullptr;
+  QH_MIXER_CALLS(QH_MIXER_FIELD)
+#undef QH_MIXER_FIELD
+};
+
+const MixerCalls* Mixer() {
+  static const MixerCalls* calls = []() -> const MixerCalls* {
+    static LazyLibrary lib({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, "sound library", "playing silently");
+#define QH_MIXER_NAME(f) #f,
+    if (!lib.Open({QH_MIXER_CALLS(QH_MIXER_NAME)})) return nullptr;
+#undef QH_MIXER_NAME
+    static MixerCalls c;
+#define QH_MIXER_LOAD(f) c.f = lib.Symbol<decltype(&::f)>(#f);
+    QH_MIXER_CALLS(QH_MIXER_LOAD)
+#undef QH_MIXER_LOAD
+    return &c;
+  }();
+  return calls;
+}
 }  // namespace
 
 // Mix_QuickLoad_RAW does not copy, so each chunk keeps its samples here.
@@ -106,6 +135,7 @@ std::vector<Uint8> ToDeviceFormat(const Synth::Pcm& pcm, int freq, Uint16 format
 SdlAudioDevice::SdlAudioDevice() = default;
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+  if (!Mixer()) return nullptr;
   bool ownsSubsystem = false;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -114,18 +144,18 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
     }
     ownsSubsystem = true;
   }
-  if (Mix_OpenAudio(Synth::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (Mixer()->Mix_OpenAudio(Synth::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
     Log::Warning(std::string("No audio (") + Mix_GetError() + "); playing silently");
     if (ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   std::unique_ptr<SdlAudioDevice> dev(new SdlAudioDevice());
   dev->ownsSubsystem_ = ownsSubsystem;
-  Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(1);
+  Mixer()->Mix_AllocateChannels(kChannels);
+  Mixer()->Mix_ReserveChannels(1);
   int freq = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&freq, &format, &channels);
+  Mixer()->Mix_QuerySpec(&freq, &format, &channels);
 
   // The tunes take most of the time; each gets its own thread.
   auto t0 = std::chrono::steady_clock::now();
@@ -140,30 +170,32 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
   for (size_t i = 0; i < pcm.size(); ++i) {
     Sound s;
     s.bytes = ToDeviceFormat(pcm[i], freq, format, channels);
-    if (!s.bytes.empty()) s.chunk = Mix_QuickLoad_RAW(s.bytes.data(), Uint32(s.bytes.size()));
+    if (!s.bytes.empty()) s.chunk = Mixer()->Mix_QuickLoad_RAW(s.bytes.data(), Uint32(s.bytes.size()));
     (i < Synth::kEffectKinds.size() ? dev->effects_ : dev->tunes_).push_back(std::move(s));
   }
   return dev;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-  Mix_HaltChannel(-1);
+  Mixer()->Mix_HaltChannel(-1);
   for (auto* list : {&effects_, &tunes_})
     for (Sound& s : *list)
-      if (s.chunk) Mix_FreeChunk(s.chunk);
-  Mix_CloseAudio();
+      if (s.chunk) Mixer()->Mix_FreeChunk(s.chunk);
+  Mixer()->Mix_CloseAudio();
   if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioDevice::StartEffect(int kind) {
-  if (Mix_Chunk* c = effects_[size_t(kind)].chunk) Mix_PlayChannel(-1, c, 0);  // -1 when all voices are busy: dropped
+  if (Mix_Chunk* c = effects_[size_t(kind)].chunk)
+    Mixer()->Mix_PlayChannel(-1, c, 0);  // -1 when all voices are busy: dropped
 }
 
 void SdlAudioDevice::StartTune(std::string_view name, bool loop) {
   for (size_t i = 0; i < Synth::kTunes.size(); ++i)
-    if (Synth::kTunes[i] == name && tunes_[i].chunk) Mix_PlayChannel(kMusicChannel, tunes_[i].chunk, loop ? -1 : 0);
+    if (Synth::kTunes[i] == name && tunes_[i].chunk)
+      Mixer()->Mix_PlayChannel(kMusicChannel, tunes_[i].chunk, loop ? -1 : 0);
 }
 
-void SdlAudioDevice::HaltTune() { Mix_HaltChannel(kMusicChannel); }
+void SdlAudioDevice::HaltTune() { Mixer()->Mix_HaltChannel(kMusicChannel); }
 
-bool SdlAudioDevice::TunePlaying() const { return Mix_Playing(kMusicChannel) != 0; }
+bool SdlAudioDevice::TunePlaying() const { return Mixer()->Mix_Playing(kMusicChannel) != 0; }

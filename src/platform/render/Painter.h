@@ -114,8 +114,10 @@ class Painter {
   int SegmentsFor(float radius) const;  // enough segments for a smooth curve at the current scale
 
  private:
-  std::vector<Affine> transforms_{Affine{}};
-  std::vector<Color> tints_{Color::White()};
+  // Sized, not brace-initialised: g++ 12 misreads the initializer-list copy
+  // in every derived constructor as a read of uninitialised memory.
+  std::vector<Affine> transforms_ = std::vector<Affine>(1);
+  std::vector<Color> tints_ = std::vector<Color>(1, Color::White());
   std::vector<Vertex> vbuf_;
   std::vector<int> ibuf_;
   Vertex V(Vec2 local, Color c) const;

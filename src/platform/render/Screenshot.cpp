@@ -25,7 +25,7 @@ OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_
     return;
   }
   text_ = std::make_unique<TextRenderer>(renderer_);
-  painter_ = std::make_unique<SdlPainter>(renderer_, text_.get());
+  painter_ = std::make_unique<SdlPainter>(renderer_, text_.get(), surface_);
 }
 
 OffscreenTarget::~OffscreenTarget() {

@@ -82,8 +82,9 @@ bool IsSoftware(SDL_Renderer* r) {
 }
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, TextRenderer* text)
+SdlPainter::SdlPainter(SDL_Renderer* renderer, TextRenderer* text, SDL_Surface* surface)
     : renderer_(renderer), text_(text), software_(IsSoftware(renderer)) {
+  SetSurface(surface);
   int w = 0, h = 0;
   OutputSize(renderer_, &w, &h);
   viewport_ = CanvasViewport::Fit(w, h);
@@ -100,6 +101,20 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, TextRenderer* text, Mapping map, 
 }
 
 SdlPainter::~SdlPainter() { ClearCache(); }
+
+void SdlPainter::SetSurface(SDL_Surface* s) {
+  Sync();
+  // Only what we can blend by hand: 32-bit pixels in A/X R G B order, no locking.
+  const bool usable = s && software_ && !recording_ && s->format && s->format->BytesPerPixel == 4 &&
+                      s->format->Rmask == 0xff0000 && s->format->Gmask == 0xff00 && s->format->Bmask == 0xff &&
+                      !SDL_MUSTLOCK(s) && s->pixels;
+  surface_ = usable ? s : nullptr;
+}
+
+void SdlPainter::Sync() {
+  Flush();
+  if (surface_) SDL_RenderFlush(renderer_);
+}
 
 void SdlPainter::BeginFrame(Color letterbox) {
   Flush();
@@ -201,6 +216,7 @@ void SdlPainter::PopClip() {
 
 void SdlPainter::FillTriangles(const Vertex* v, int n, const int* idx, int ni) {
   if (clipEmpty_ || !v || !idx || n < 3 || ni < 3) return;
+  if (surface_ && n == 4 && DirectRect(v, n, idx, ni)) return;
   const ClipRect& clip = clips_.back();
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   if (batch_.size() + static_cast<size_t>(n) * 2 > kMaxBatch) Flush();
@@ -420,6 +436,12 @@ void SdlPainter::DrawText(std::string_view text, const TextStyle& style, Rect bo
   p.wrapWidth = box.w;
   p.color = style.color * tint();
   p.outlineColor = style.outlineColor * tint();
+  if (surface_) {
+    SDL_RenderFlush(renderer_);
+    const ClipRect& c = clips_.back();
+    p.surface = surface_;
+    p.clip = {c.x, c.y, c.w, c.h};
+  }
   text_->Draw(text, style, p);
   ++stats_.textDraws;
 }
@@ -436,7 +458,8 @@ void SdlPainter::SetCacheLimits(size_t textures, size_t pixels) {
 }
 
 void SdlPainter::ClearCache() {
-  for (CacheEntry& e : lru_) SDL_DestroyTexture(e.texture);
+  for (CacheEntry& e : lru_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
   lru_.clear();
   cache_.clear();
   pixels_ = 0;
@@ -445,15 +468,79 @@ void SdlPainter::ClearCache() {
 void SdlPainter::Evict() {
   while (!lru_.empty() && (lru_.size() > maxTextures_ || pixels_ > maxPixels_)) {
     CacheEntry& e = lru_.back();
-    pixels_ -= static_cast<size_t>(e.w) * e.h;
-    SDL_DestroyTexture(e.texture);
+    pixels_ -= static_cast<size_t>(e.cw) * e.ch;
+    if (e.texture) SDL_DestroyTexture(e.texture);
     cache_.erase(e.key);
     lru_.pop_back();
   }
 }
 
-const SdlPainter::CacheEntry* SdlPainter::Record(uint64_t key, Rect b, float q, bool mirror, int w, int h,
-                                                 const std::function<void(Painter&)>& draw) {
+namespace {
+// c * f / 255, rounded, for the four bytes of a pixel at once (f in 0..255).
+inline uint32_t Scale4(uint32_t c, uint32_t f) {
+  uint32_t rb = (c & 0xff00ffu) * f + 0x800080u;
+  rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+  uint32_t ag = ((c >> 8) & 0xff00ffu) * f + 0x800080u;
+  ag = (ag + ((ag >> 8) & 0xff00ffu)) & 0xff00ff00u;
+  return rb | ag;
+}
+// Premultiplied source over destination.
+inline uint32_t Over(uint32_t s, uint32_t d) { return s + Scale4(d, 255 - (s >> 24)); }
+
+// Straight-alpha pixel from a premultiplied one.
+uint32_t Unpremultiply(uint32_t p) {
+  const uint32_t a = p >> 24;
+  if (a == 0) return 0;
+  if (a == 255) return p;
+  const uint32_t r = std::min<uint32_t>(255, (((p >> 16) & 0xff) * 255 + a / 2) / a);
+  const uint32_t g = std::min<uint32_t>(255, (((p >> 8) & 0xff) * 255 + a / 2) / a);
+  const uint32_t b = std::min<uint32_t>(255, ((p & 0xff) * 255 + a / 2) / a);
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// Filtering mixes in the colour of transparent pixels: give them their
+// neighbours' colour so scaled or turned edges do not darken.
+void Bleed(std::vector<uint32_t>& pixels, int w, int h) {
+  std::vector<uint32_t> prev;
+  for (int pass = 0; pass < 2; ++pass) {
+    prev = pixels;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+        if (p >> 24) continue;
+        uint32_t r = 0, g = 0, bl = 0, n = 0;
+        const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
+        for (int k = 0; k < 4; ++k) {
+          if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h) continue;
+          const uint32_t q = prev[static_cast<size_t>(ny[k]) * w + nx[k]];
+          if (!(q >> 24) && !(q & 0xffffff)) continue;  // still empty
+          r += (q >> 16) & 0xff;
+          g += (q >> 8) & 0xff;
+          bl += q & 0xff;
+          ++n;
+        }
+        if (n) p = ((r / n) << 16) | ((g / n) << 8) | (bl / n);
+      }
+  }
+}
+}  // namespace
+
+bool SdlPainter::EnsureTexture(CacheEntry& e) {
+  if (e.texture) return true;
+  if (e.cw <= 0 || e.ch <= 0 || e.pixels.empty()) return false;
+  std::vector<uint32_t> straight(e.pixels.size());
+  for (size_t i = 0; i < straight.size(); ++i) straight[i] = Unpremultiply(e.pixels[i]);
+  Bleed(straight, e.cw, e.ch);
+  e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.cw, e.ch);
+  if (!e.texture) return false;
+  SDL_UpdateTexture(e.texture, nullptr, straight.data(), e.cw * 4);
+  SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+  return true;
+}
+
+SdlPainter::CacheEntry* SdlPainter::Record(uint64_t key, Rect b, float q, bool mirror, int w, int h,
+                                           const std::function<void(Painter&)>& draw) {
   SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!tex) {
     static bool warned = false;
@@ -478,61 +565,226 @@ const SdlPainter::CacheEntry* SdlPainter::Record(uint64_t key, Rect b, float q, 
     draw(rec);
     rec.Flush();
   }
-  // Blending onto transparent pixels leaves premultiplied colour; the texture
-  // is drawn with straight alpha, so divide it back out.
+  // Blending onto transparent pixels leaves premultiplied colour.
   std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
   SDL_RenderSetClipRect(renderer_, nullptr);
   const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
   SDL_SetRenderTarget(renderer_, previous);
-  if (read) {
-    for (Uint32& p : pixels) {
-      const Uint32 a = p >> 24;
-      if (a == 0) {
-        p = 0;
-      } else if (a < 255) {
-        const Uint32 r = std::min<Uint32>(255, (((p >> 16) & 0xff) * 255 + a / 2) / a);
-        const Uint32 g = std::min<Uint32>(255, (((p >> 8) & 0xff) * 255 + a / 2) / a);
-        const Uint32 bl = std::min<Uint32>(255, ((p & 0xff) * 255 + a / 2) / a);
-        p = (a << 24) | (r << 16) | (g << 8) | bl;
-      }
-    }
-    // Filtering mixes in the colour of transparent pixels: give them their
-    // neighbours' colour so scaled or turned edges do not darken.
-    std::vector<Uint32> prev;
-    for (int pass = 0; pass < 2; ++pass) {
-      prev = pixels;
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-          Uint32& p = pixels[static_cast<size_t>(y) * w + x];
-          if (p >> 24) continue;
-          Uint32 r = 0, g = 0, bl = 0, n = 0;
-          const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
-          for (int k = 0; k < 4; ++k) {
-            if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h) continue;
-            const Uint32 q = prev[static_cast<size_t>(ny[k]) * w + nx[k]];
-            if (!(q >> 24) && !(q & 0xffffff)) continue;  // still empty
-            r += (q >> 16) & 0xff;
-            g += (q >> 8) & 0xff;
-            bl += q & 0xff;
-            ++n;
-          }
-          if (n) p = ((r / n) << 16) | ((g / n) << 8) | (bl / n);
-        }
-    }
-    SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
-  }
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  SDL_DestroyTexture(tex);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   ApplyClip();
+  if (!read) return nullptr;
   ++stats_.cacheRecords;
 
-  lru_.push_front({key, tex, w, h});
+  CacheEntry e;
+  e.key = key;
+  e.w = w;
+  e.h = h;
+  // Keep only the part with visible pixels (figures are recorded with room to spare).
+  int x0 = w, y0 = h, x1 = 0, y1 = 0;
+  for (int y = 0; y < h; ++y) {
+    const Uint32* row = pixels.data() + static_cast<size_t>(y) * w;
+    for (int x = 0; x < w; ++x)
+      if (row[x] >> 24) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x + 1);
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+      }
+  }
+  if (x1 > x0) {
+    if (!surface_) {  // a transparent border keeps filtered edges soft
+      x0 = std::max(0, x0 - 1);
+      y0 = std::max(0, y0 - 1);
+      x1 = std::min(w, x1 + 1);
+      y1 = std::min(h, y1 + 1);
+    }
+    e.cx = x0;
+    e.cy = y0;
+    e.cw = x1 - x0;
+    e.ch = y1 - y0;
+    std::vector<uint32_t> part(static_cast<size_t>(e.cw) * e.ch);
+    for (int y = 0; y < e.ch; ++y)
+      std::memcpy(part.data() + static_cast<size_t>(y) * e.cw, pixels.data() + static_cast<size_t>(y + y0) * w + x0,
+                  static_cast<size_t>(e.cw) * 4);
+    e.pixels = std::move(part);
+    if (surface_) {
+      e.rows.resize(static_cast<size_t>(e.ch));
+      for (int y = 0; y < e.ch; ++y) {
+        const uint32_t* row = e.pixels.data() + static_cast<size_t>(y) * e.cw;
+        RowSpan r{e.cw, 0, 0, 0};
+        for (int x = 0; x < e.cw; ++x)
+          if (row[x] >> 24) {
+            r.x0 = std::min(r.x0, x);
+            r.x1 = x + 1;
+          }
+        // The longest opaque run: copied, not blended.
+        for (int x = r.x0; x < r.x1;) {
+          if ((row[x] >> 24) != 255) {
+            ++x;
+            continue;
+          }
+          int end = x;
+          while (end < r.x1 && (row[end] >> 24) == 255) ++end;
+          if (end - x > r.o1 - r.o0) {
+            r.o0 = x;
+            r.o1 = end;
+          }
+          x = end;
+        }
+        if (r.x1 <= r.x0) r.x0 = r.x1 = 0;
+        e.rows[static_cast<size_t>(y)] = r;
+      }
+    } else {
+      if (!EnsureTexture(e)) return nullptr;
+      e.pixels.clear();
+      e.pixels.shrink_to_fit();
+    }
+  }
+
+  lru_.push_front(std::move(e));
   cache_[key] = lru_.begin();
-  pixels_ += static_cast<size_t>(w) * h;
+  pixels_ += static_cast<size_t>(lru_.front().cw) * lru_.front().ch;
   Evict();
   auto it = cache_.find(key);
   return it == cache_.end() ? nullptr : &*it->second;
+}
+
+void SdlPainter::Composite(const CacheEntry& e, int x, int y, Color tint, bool turned) {
+  const ClipRect& clip = clips_.back();
+  const int top = std::max({y, clip.y, 0}), bottom = std::min({y + e.ch, clip.y + clip.h, surface_->h});
+  const int left = std::max({x, clip.x, 0}), right = std::min({x + e.cw, clip.x + clip.w, surface_->w});
+  if (top >= bottom || left >= right) return;
+  const uint32_t ta = Byte(tint.a), tr = Byte(tint.r * tint.a), tg = Byte(tint.g * tint.a), tb = Byte(tint.b * tint.a);
+  const bool plain = ta == 255 && tr == 255 && tg == 255 && tb == 255;
+  const bool fade = tr == ta && tg == ta && tb == ta;
+  auto* base = static_cast<uint8_t*>(surface_->pixels);
+  auto tinted = [&](uint32_t p) {
+    if (plain) return p;
+    if (fade) return Scale4(p, ta);
+    return (Scale4(p >> 24, ta) << 24) | (Scale4((p >> 16) & 0xff, tr) << 16) | (Scale4((p >> 8) & 0xff, tg) << 8) |
+           Scale4(p & 0xff, tb);
+  };
+  if (turned) {  // upside down and back to front: half a turn
+    for (int yy = top; yy < bottom; ++yy) {
+      const int sy = e.ch - 1 - (yy - y);
+      const RowSpan& r = e.rows[static_cast<size_t>(sy)];
+      const uint32_t* src = e.pixels.data() + static_cast<size_t>(sy) * e.cw;
+      auto* dst = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(yy) * surface_->pitch);
+      const int a = std::max(left - x, e.cw - r.x1), b = std::min(right - x, e.cw - r.x0);
+      for (int i = a; i < b; ++i) {
+        const uint32_t p = src[e.cw - 1 - i];
+        if (p >> 24) dst[x + i] = Over(tinted(p), dst[x + i]);
+      }
+    }
+    ++stats_.directDraws;
+    return;
+  }
+  for (int yy = top; yy < bottom; ++yy) {
+    const RowSpan& r = e.rows[static_cast<size_t>(yy - y)];
+    const uint32_t* src = e.pixels.data() + static_cast<size_t>(yy - y) * e.cw;
+    auto* dst = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(yy) * surface_->pitch);
+    const int a = std::max(left - x, r.x0), b = std::min(right - x, r.x1);
+    if (a >= b) continue;
+    if (plain) {
+      const int o0 = std::clamp(r.o0, a, b), o1 = std::clamp(r.o1, o0, b);
+      for (int i = a; i < o0; ++i) dst[x + i] = Over(src[i], dst[x + i]);
+      if (o1 > o0) std::memcpy(dst + x + o0, src + o0, static_cast<size_t>(o1 - o0) * 4);
+      for (int i = o1; i < b; ++i) dst[x + i] = Over(src[i], dst[x + i]);
+    } else if (fade) {
+      for (int i = a; i < b; ++i)
+        if (src[i] >> 24) dst[x + i] = Over(Scale4(src[i], ta), dst[x + i]);
+    } else {
+      for (int i = a; i < b; ++i)
+        if (src[i] >> 24) dst[x + i] = Over(tinted(src[i]), dst[x + i]);
+    }
+  }
+  ++stats_.directDraws;
+}
+
+// An axis-aligned rectangle of one colour or a vertical gradient
+// (backgrounds, bars, boxes): filled in place, with the same fading fringe
+// the rasteriser would get.
+bool SdlPainter::DirectRect(const Vertex* v, int n, const int* idx, int ni) {
+  if (!IsFan(idx, ni, n)) return false;
+  Vec2 p[4];
+  for (int i = 0; i < 4; ++i) {
+    p[i] = map_.Map(v[i].pos);
+    if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return false;
+    p[i] = {std::clamp(p[i].x, -kFar, kFar), std::clamp(p[i].y, -kFar, kFar)};
+  }
+  // Consecutive corners share x or y alternately.
+  const bool xFirst = p[0].x == p[1].x;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 a = p[i], b = p[(i + 1) % 4];
+    const bool sameX = a.x == b.x, sameY = a.y == b.y;
+    if (sameX == sameY || sameX != (((i % 2) == 0) == xFirst)) return false;
+  }
+  // Colours: equal along each horizontal edge (a vertical gradient at most).
+  auto same = [](Color a, Color b) {
+    return Byte(a.r) == Byte(b.r) && Byte(a.g) == Byte(b.g) && Byte(a.b) == Byte(b.b) && Byte(a.a) == Byte(b.a);
+  };
+  for (int i = 0; i < 4; ++i)
+    if (p[i].y == p[(i + 1) % 4].y && !same(v[i].color, v[(i + 1) % 4].color)) return false;
+  int lo = 0, hi = 0;  // a corner on the top and one on the bottom edge
+  for (int i = 1; i < 4; ++i) {
+    if (p[i].y > p[lo].y) lo = i;
+    if (p[i].y < p[hi].y) hi = i;
+  }
+  const float fx0 = std::min(p[0].x, p[2].x), fx1 = std::max(p[0].x, p[2].x);
+  const float fy0 = p[hi].y, fy1 = p[lo].y;
+  if (!(fx1 > fx0 && fy1 > fy0)) return false;
+  const Color top = v[hi].color, bottom = v[lo].color;
+  const bool flat = same(top, bottom);
+  Sync();
+  const ClipRect& clip = clips_.back();
+  const int cl = std::max(clip.x, 0), ct = std::max(clip.y, 0);
+  const int cr = std::min(clip.x + clip.w, surface_->w), cb = std::min(clip.y + clip.h, surface_->h);
+  // Premultiplied colour of the row whose centre is at y.
+  auto colourAt = [&](float y) {
+    const float t = flat ? 0 : std::clamp((y - fy0) / (fy1 - fy0), 0.0f, 1.0f);
+    const Color c{Lerp(top.r, bottom.r, t), Lerp(top.g, bottom.g, t), Lerp(top.b, bottom.b, t),
+                  Lerp(top.a, bottom.a, t)};
+    const uint32_t a = Byte(c.a);
+    const uint32_t rgb = (static_cast<uint32_t>(Byte(c.r)) << 16) | (static_cast<uint32_t>(Byte(c.g)) << 8) | Byte(c.b);
+    return Scale4(rgb, a) | (a << 24);
+  };
+  // Pixels whose centre is inside; the fringe fades over kFringe pixels beyond each edge.
+  auto first = [](float e) { return static_cast<int>(std::ceil(e - 0.5f)); };
+  const int ix0 = first(fx0), ix1 = first(fx1), iy0 = first(fy0), iy1 = first(fy1);
+  auto* base = static_cast<uint8_t*>(surface_->pixels);
+  auto row = [&](int y) { return reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * surface_->pitch); };
+  auto blend = [&](int x, int y, uint32_t colour, float alpha) {
+    if (x < cl || x >= cr || y < ct || y >= cb || !(alpha > 0)) return;
+    uint32_t& d = row(y)[x];
+    d = Over(Scale4(colour, Byte(alpha)), d);
+  };
+  for (int y = std::max(iy0, ct); y < std::min(iy1, cb); ++y) {
+    const uint32_t colour = colourAt(static_cast<float>(y) + 0.5f);
+    uint32_t* r = row(y);
+    const int x0 = std::max(ix0, cl), x1 = std::min(ix1, cr);
+    if ((colour >> 24) == 255) {
+      for (int x = x0; x < x1; ++x) r[x] = colour;
+    } else {
+      for (int x = x0; x < x1; ++x) r[x] = Over(colour, r[x]);
+    }
+  }
+  if (antialias_) {
+    const int reach = static_cast<int>(std::ceil(kFringe)) + 1;
+    const int x0 = std::max(ix0, cl), x1 = std::min(ix1, cr), y0 = std::max(iy0, ct), y1 = std::min(iy1, cb);
+    for (int y = y0; y < y1; ++y) {
+      const uint32_t colour = colourAt(static_cast<float>(y) + 0.5f);
+      for (int x = ix0 - reach; x < ix0; ++x) blend(x, y, colour, 1 - (fx0 - (x + 0.5f)) / kFringe);
+      for (int x = ix1; x < ix1 + reach; ++x) blend(x, y, colour, 1 - ((x + 0.5f) - fx1) / kFringe);
+    }
+    const uint32_t above = colourAt(fy0), below = colourAt(fy1);
+    for (int y = iy0 - reach; y < iy0; ++y)
+      for (int x = x0; x < x1; ++x) blend(x, y, above, 1 - (fy0 - (y + 0.5f)) / kFringe);
+    for (int y = iy1; y < iy1 + reach; ++y)
+      for (int x = x0; x < x1; ++x) blend(x, y, below, 1 - ((y + 0.5f) - fy1) / kFringe);
+  }
+  ++stats_.directDraws;
+  return true;
 }
 
 void SdlPainter::DrawCached(uint64_t key, Rect bounds, const std::function<void(Painter&)>& draw) {
@@ -578,7 +830,7 @@ void SdlPainter::DrawCached(uint64_t key, Rect bounds, const std::function<void(
   full = Mix(full, Bits(bounds.w));
   full = Mix(Mix(full, Bits(bounds.h)), Bits(bounds.x) ^ (static_cast<uint64_t>(Bits(bounds.y)) << 32));
   Flush();
-  const CacheEntry* e = nullptr;
+  CacheEntry* e = nullptr;
   if (auto it = cache_.find(full); it != cache_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     e = &*it->second;
@@ -589,6 +841,8 @@ void SdlPainter::DrawCached(uint64_t key, Rect bounds, const std::function<void(
     draw(*this);
     return;
   }
+  ++stats_.cachedDraws;
+  if (e->cw <= 0 || e->ch <= 0) return;  // nothing visible
 
   double angle = -std::atan2(b, a) * 180.0 / kPi;  // SDL turns clockwise on screen
   if (std::fabs(angle) < 0.01) angle = 0;
@@ -599,16 +853,31 @@ void SdlPainter::DrawCached(uint64_t key, Rect bounds, const std::function<void(
     dh = static_cast<float>(h);
   }
   SDL_FRect dst{c.x - dw / 2, c.y - dh / 2, dw, dh};
-  if (angle == 0 && dw == w && dh == h) {
+  const bool unscaled = dw == w && dh == h;
+  const bool exact = angle == 0 && unscaled;
+  const bool turned = unscaled && std::fabs(std::fabs(angle) - 180) < 0.01;
+  if (exact || turned) {
     dst.x = std::round(dst.x);  // whole pixels: as sharp as recorded
     dst.y = std::round(dst.y);
   }
   const Color tn = tint();
+  if (surface_ && (exact || turned)) {
+    Sync();
+    Composite(*e, static_cast<int>(dst.x) + (turned ? w - e->cx - e->cw : e->cx),
+              static_cast<int>(dst.y) + (turned ? h - e->cy - e->ch : e->cy), tn, turned);
+    return;
+  }
+  if (!EnsureTexture(*e)) return;
+  // The visible part of the recording; turned about the recording's centre.
+  const float kx = dw / static_cast<float>(w), ky = dh / static_cast<float>(h);
+  const SDL_FRect part{dst.x + static_cast<float>(e->cx) * kx, dst.y + static_cast<float>(e->cy) * ky,
+                       static_cast<float>(e->cw) * kx, static_cast<float>(e->ch) * ky};
   SDL_SetTextureColorMod(e->texture, Byte(tn.r), Byte(tn.g), Byte(tn.b));
   SDL_SetTextureAlphaMod(e->texture, Byte(tn.a));
-  if (angle == 0)
-    SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
-  else
-    SDL_RenderCopyExF(renderer_, e->texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
-  ++stats_.cachedDraws;
+  if (angle == 0) {
+    SDL_RenderCopyF(renderer_, e->texture, nullptr, &part);
+  } else {
+    const SDL_FPoint pivot{c.x - part.x, c.y - part.y};
+    SDL_RenderCopyExF(renderer_, e->texture, nullptr, &part, angle, &pivot, SDL_FLIP_NONE);
+  }
 }

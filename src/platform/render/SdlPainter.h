@@ -21,6 +21,12 @@
 //   is not. The cache is LRU-bounded (textures and pixels). Recording happens
 //   with no tint, so a translucent tint fades the picture as a whole; a
 //   DrawCached inside a recording draws directly.
+// - Recorded pictures keep only the part holding visible pixels.
+// - Given the surface a software renderer draws into (screenshots, a window
+//   without a GPU), the painter blends recorded pictures and text lines that
+//   land unscaled and unturned into it by hand, and fills opaque
+//   axis-aligned rectangles (with their fringe) directly; everything else
+//   still goes through SDL, in drawing order. The picture then looks the same.
 // - The renderer and the TextRenderer must outlive the painter. Without a
 //   TextRenderer text is not drawn and MeasureText estimates.
 #pragma once
@@ -34,6 +40,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Surface;
 class TextRenderer;
 
 // Where the canvas sits in an output of some pixel size.
@@ -48,7 +55,8 @@ struct CanvasViewport {
 
 class SdlPainter final : public Painter {
  public:
-  SdlPainter(SDL_Renderer* renderer, TextRenderer* text);
+  // `surface`: what a software renderer draws into, or nullptr.
+  SdlPainter(SDL_Renderer* renderer, TextRenderer* text, SDL_Surface* surface = nullptr);
   ~SdlPainter() override;
   SdlPainter(const SdlPainter&) = delete;
   SdlPainter& operator=(const SdlPainter&) = delete;
@@ -58,6 +66,9 @@ class SdlPainter final : public Painter {
   const CanvasViewport& viewport() const { return viewport_; }
 
   void SetAntialiasing(bool on) { antialias_ = on; }
+  // The surface the software renderer draws into now (a window's changes when resized); nullptr: SDL draws all.
+  void SetSurface(SDL_Surface* surface);
+  bool drawsDirectly() const { return surface_ != nullptr; }
   void SetCaching(bool on) { caching_ = on; }  // off: DrawCached draws directly
   void SetCacheLimits(size_t textures, size_t pixels);
   size_t cachedTextureCount() const { return cache_.size(); }
@@ -65,6 +76,7 @@ class SdlPainter final : public Painter {
 
   struct Stats {
     int geometryCalls = 0, triangles = 0, textDraws = 0, cachedDraws = 0, cacheRecords = 0;
+    int directDraws = 0;  // pictures and rectangles blended by hand
   };
   const Stats& stats() const { return stats_; }  // since BeginFrame
 
@@ -84,23 +96,35 @@ class SdlPainter final : public Painter {
   struct ClipRect {
     int x = 0, y = 0, w = 0, h = 0;
   };
+  struct RowSpan {
+    int x0, x1;  // visible pixels of the row
+    int o0, o1;  // an opaque run inside them
+  };
   struct CacheEntry {
     uint64_t key;
-    SDL_Texture* texture;
-    int w, h;
+    SDL_Texture* texture = nullptr;      // straight alpha, of the visible part; made on first need when direct
+    int w = 0, h = 0;                    // the recording
+    int cx = 0, cy = 0, cw = 0, ch = 0;  // the part holding visible pixels
+    std::vector<uint32_t> pixels;        // direct: the visible part, premultiplied
+    std::vector<RowSpan> rows;
   };
   SdlPainter(SDL_Renderer* renderer, TextRenderer* text, Mapping map, int width, int height);  // records into a texture
 
   void Flush();
+  void Sync();  // Flush and let SDL finish: the surface then holds everything drawn so far
+  bool DirectRect(const Vertex* v, int n, const int* idx, int ni);
+  void Composite(const CacheEntry& e, int x, int y, Color tint, bool turned);
+  bool EnsureTexture(CacheEntry& e);
   void MarkSegment(bool opaque);
   void ApplyClip();
   void AddFringe(size_t base, int vertexCount, const int* indices, int indexCount);
-  const CacheEntry* Record(uint64_t key, Rect bounds, float scale, bool mirror, int w, int h,
-                           const std::function<void(Painter&)>& draw);
+  CacheEntry* Record(uint64_t key, Rect bounds, float scale, bool mirror, int w, int h,
+                     const std::function<void(Painter&)>& draw);
   void Evict();
 
   SDL_Renderer* renderer_;
   TextRenderer* text_;
+  SDL_Surface* surface_ = nullptr;
   Mapping map_;
   CanvasViewport viewport_;
   bool recording_ = false;
@@ -138,5 +162,6 @@ class SdlPainter final : public Painter {
 
   std::list<CacheEntry> lru_;
   std::unordered_map<uint64_t, std::list<CacheEntry>::iterator> cache_;
-  size_t maxTextures_ = 512, maxPixels_ = size_t{48} << 20, pixels_ = 0;
+  // Room for every walking look in each facing at the frame rate; pixels bound the memory.
+  size_t maxTextures_ = 4096, maxPixels_ = size_t{20} << 20, pixels_ = 0;
 };

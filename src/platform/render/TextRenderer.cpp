@@ -193,8 +193,10 @@ class Lru {
 };
 
 struct LineTexture {
-  SDL_Texture* fill = nullptr;
+  SDL_Texture* fill = nullptr;  // white with the coverage as alpha; made on first need
   SDL_Texture* outline = nullptr;
+  std::vector<uint8_t> fillMask, outlineMask;  // coverage, w x h and ow x oh
+  bool hasFill = false;
   int w = 0, h = 0;    // fill texture size
   int ow = 0, oh = 0;  // outline texture size (fill + 2 * outline on each axis)
   int outlinePx = 0;
@@ -538,8 +540,36 @@ struct TextRenderer::Impl {
     return line;
   }
 
-  SDL_Texture* ToTexture(SDL_Surface* s) {
+  // The coverage of a composed line (white, coverage in alpha).
+  static std::vector<uint8_t> ToMask(SDL_Surface* s, int* w, int* h) {
+    std::vector<uint8_t> mask;
+    *w = *h = 0;
+    if (!s) return mask;
+    SDL_Surface* src =
+        s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (src) {
+      *w = src->w;
+      *h = src->h;
+      mask.resize(static_cast<size_t>(src->w) * src->h);
+      for (int y = 0; y < src->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+        for (int x = 0; x < src->w; ++x) mask[static_cast<size_t>(y) * src->w + x] = static_cast<uint8_t>(row[x] >> 24);
+      }
+      if (src != s) SDL_FreeSurface(src);
+    }
+    SDL_FreeSurface(s);
+    return mask;
+  }
+
+  SDL_Texture* ToTexture(const std::vector<uint8_t>& mask, int w, int h) {
+    if (mask.empty() || w <= 0 || h <= 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < w; ++x)
+        row[x] = (static_cast<Uint32>(mask[static_cast<size_t>(y) * w + x]) << 24) | 0xFFFFFFu;
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
     if (!t) {
@@ -551,7 +581,28 @@ struct TextRenderer::Impl {
     return t;
   }
 
-  const LineTexture* Line(const std::string& utf8, const Faces& f, int px, int outline) {
+  // Coverage `mask` (w x h) in colour `c` over the surface at (x, y), inside the clip.
+  static void Blend(const TextPlacement& where, const std::vector<uint8_t>& mask, int w, int h, int x, int y,
+                    SDL_Color c) {
+    SDL_Surface* s = where.surface;
+    const int left = std::max({x, where.clip.x, 0}), right = std::min({x + w, where.clip.x + where.clip.w, s->w});
+    const int top = std::max({y, where.clip.y, 0}), bottom = std::min({y + h, where.clip.y + where.clip.h, s->h});
+    for (int yy = top; yy < bottom; ++yy) {
+      const uint8_t* m = mask.data() + static_cast<size_t>(yy - y) * w - x;
+      auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(yy) * s->pitch);
+      for (int xx = left; xx < right; ++xx) {
+        if (!m[xx]) continue;
+        const Uint32 a = (m[xx] * c.a + 127) / 255, ia = 255 - a, p = d[xx];
+        const Uint32 r = (c.r * a + ((p >> 16) & 0xff) * ia + 127) / 255;
+        const Uint32 g = (c.g * a + ((p >> 8) & 0xff) * ia + 127) / 255;
+        const Uint32 b = (c.b * a + (p & 0xff) * ia + 127) / 255;
+        const Uint32 al = a + ((p >> 24) * ia + 127) / 255;
+        d[xx] = (al << 24) | (r << 16) | (g << 8) | b;
+      }
+    }
+  }
+
+  LineTexture* Line(const std::string& utf8, const Faces& f, int px, int outline) {
     std::string key = utf8;
     key += '\x1f';
     key += f.id() + std::to_string(px) + ',' + std::to_string(outline);
@@ -560,13 +611,12 @@ struct TextRenderer::Impl {
     const std::u32string text = Decode(utf8);
     if (std::any_of(text.begin(), text.end(), [](char32_t c) { return !IsSpace(c); })) {
       const auto runs = Runs(text, f);
-      t.fill = ToTexture(Compose(runs, f, px, 0, &t.ascent));
-      if (t.fill) SDL_QueryTexture(t.fill, nullptr, nullptr, &t.w, &t.h);
-      if (outline > 0 && t.fill) {
+      t.fillMask = ToMask(Compose(runs, f, px, 0, &t.ascent), &t.w, &t.h);
+      t.hasFill = !t.fillMask.empty();
+      if (outline > 0 && t.hasFill) {
         int ascent = 0;
-        t.outline = ToTexture(Compose(runs, f, px, outline, &ascent));
+        t.outlineMask = ToMask(Compose(runs, f, px, outline, &ascent), &t.ow, &t.oh);
         t.outlinePx = outline;
-        if (t.outline) SDL_QueryTexture(t.outline, nullptr, nullptr, &t.ow, &t.oh);
       }
     }
     return &lines.Insert(key, t);
@@ -608,8 +658,8 @@ struct TextRenderer::Impl {
     const SDL_Color edge{Byte(where.outlineColor.r), Byte(where.outlineColor.g), Byte(where.outlineColor.b),
                          Byte(where.outlineColor.a)};
     for (size_t i = 0; i < layout->lines.size(); ++i) {
-      const LineTexture* t = Line(layout->lines[i], f, px, outline);
-      if (!t->fill) continue;
+      LineTexture* t = Line(layout->lines[i], f, px, outline);
+      if (!t->hasFill) continue;
       const float w = static_cast<float>(t->w) * r;
       float x = c.x - w / 2;
       if (style.align == TextAlign::Left)
@@ -623,6 +673,16 @@ struct TextRenderer::Impl {
         x = std::round(x);
         y = std::round(y);
       }
+      if (exact && where.surface) {
+        const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+        if (!t->outlineMask.empty() && edge.a > 0)
+          Blend(where, t->outlineMask, t->ow, t->oh, ix - t->outlinePx, iy - t->outlinePx, edge);
+        if (fill.a > 0) Blend(where, t->fillMask, t->w, t->h, ix, iy, fill);
+        continue;
+      }
+      if (!t->fill) t->fill = ToTexture(t->fillMask, t->w, t->h);
+      if (!t->fill) continue;
+      if (!t->outline && !t->outlineMask.empty()) t->outline = ToTexture(t->outlineMask, t->ow, t->oh);
       if (t->outline && edge.a > 0) {
         const float o = static_cast<float>(t->outlinePx) * r;
         const SDL_FRect dst{x - o, y - o, static_cast<float>(t->ow) * r, static_cast<float>(t->oh) * r};

@@ -8,6 +8,8 @@
 // - Layout happens in local units at the style's size, so line breaks do not
 //   depend on the window size; Draw renders glyphs at the output pixel size
 //   it is given, so text stays crisp at any scale.
+// - Rendered lines are kept as coverage masks; a renderer texture is made
+//   for a line only when it is drawn through the renderer.
 // - Fonts: NanumGothic (regular/bold) for Korean and English, IPAexGothic for
 //   Japanese (chosen by Locale::language()), each falling back to the other
 //   for glyphs it lacks.
@@ -25,6 +27,7 @@
 #include "platform/render/Painter.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 struct TextLayout {
   std::vector<std::string> lines;  // UTF-8, without the spaces they broke at
@@ -43,6 +46,13 @@ struct TextPlacement {
   float wrapWidth = 0;                  // the box width in local units (line breaks)
   Color color = Color::Black();         // tint already applied
   Color outlineColor = Color::White();  // tint already applied
+  // Software drawing: the surface the renderer draws into (its pending
+  // commands already done) and the clip in its pixels. Lines that land
+  // unscaled are blended into it by hand; others go through the renderer.
+  SDL_Surface* surface = nullptr;
+  struct {
+    int x = 0, y = 0, w = 0, h = 0;
+  } clip;
 };
 
 class TextRenderer {

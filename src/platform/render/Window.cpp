@@ -3,12 +3,49 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/render/TextRenderer.h"
+
+namespace {
+// Linux without a GPU device node: any OpenGL would be a software rasteriser.
+bool NoGpuDevice() {
+#if defined(__linux__)
+  std::error_code ec;
+  for (const char* dir : {"/dev/dri", "/dev/nvidia0", "/dev/nvidiactl"})
+    if (std::filesystem::exists(dir, ec)) return false;
+  return true;
+#else
+  return false;
+#endif
+}
+
+// The name of the OpenGL rasteriser behind an OpenGL renderer, or "".
+std::string OpenGlRenderer(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0) return "";
+  if (!SDL_GL_GetCurrentContext()) return "";
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(0x1F01) : nullptr;  // GL_RENDERER
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+}  // namespace
+
+bool Window::IsSoftwareRasteriser(std::string_view name) {
+  std::string lower(name);
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (const char* soft : {"llvmpipe", "softpipe", "software", "swrast", "swiftshader", "lavapipe"})
+    if (lower.find(soft) != std::string::npos) return true;
+  return false;
+}
 
 Window::Window() = default;
 
@@ -30,9 +67,25 @@ bool Window::Open(const Options& o, std::string* error) {
     window_ = nullptr;
     return false;
   };
+  // Without a chosen driver SDL falls back to its window-less ones (and the
+  // Wayland probe complains about the runtime directory): say so instead.
+  const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (!driverChosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    if (error) *error = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    return false;
+  }
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start SDL video");
     startedVideo_ = true;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driverChosen && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    if (error) *error = "no display (SDL found only its " + std::string(driver) + " driver)";
+    return false;
   }
   int w = o.width, h = o.height;
   if (w <= 0 || h <= 0) {
@@ -49,16 +102,32 @@ bool Window::Open(const Options& o, std::string* error) {
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) return fail("cannot open the window");
   SDL_SetWindowMinimumSize(window_, 270, 480);
-  if (!o.software) {
+  // A software OpenGL costs a core of threads and memory for what our own
+  // software drawing does better: without a GPU, skip it.
+  const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+  const bool noGpu = NoGpuDevice() || (forced && *forced && std::string(forced) != "0");
+  if (!o.software && !noGpu) {
     renderer_ = SDL_CreateRenderer(
         window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    const std::string gl = renderer_ ? OpenGlRenderer(renderer_) : "";
+    if (renderer_ && IsSoftwareRasteriser(gl)) {
+      Log::Info("window: OpenGL is a software rasteriser (" + gl + "), drawing with SDL's software renderer");
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
     accelerated_ = renderer_ != nullptr;
   }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) {
+    // Present straight from the window surface (XShm on X11), not through a
+    // texture of yet another OpenGL renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
   if (!renderer_) return fail("cannot create a renderer");
-  if (!accelerated_ && !o.software) Log::Info("window: no accelerated renderer, drawing in software");
+  if (!accelerated_ && !o.software) Log::Info("window: no GPU, drawing in software");
   text_ = std::make_unique<TextRenderer>(renderer_);
-  painter_ = std::make_unique<SdlPainter>(renderer_, text_.get());
+  painter_ =
+      std::make_unique<SdlPainter>(renderer_, text_.get(), accelerated_ ? nullptr : SDL_GetWindowSurface(window_));
   lastFrame_ = nextFrame_ = SDL_GetPerformanceCounter();
   return true;
 }
@@ -138,7 +207,10 @@ void Window::PumpEvents() {
 }
 
 void Window::BeginFrame(Color letterbox) {
-  if (painter_) painter_->BeginFrame(letterbox);
+  if (!painter_) return;
+  // A resized window has a new surface.
+  if (!accelerated_) painter_->SetSurface(SDL_GetWindowSurface(window_));
+  painter_->BeginFrame(letterbox);
 }
 
 void Window::Present() {

@@ -1,10 +1,15 @@
 // The game's window: a portrait, resizable, high-DPI SDL window with an
-// accelerated vsync renderer (software when none is available), the input
-// pump and frame pacing.
+// accelerated vsync renderer, the input pump and frame pacing. Without a GPU
+// (no GPU device, or OpenGL is a software rasteriser) it draws with SDL's
+// software renderer straight into the window surface, and the painter
+// blends into that surface by hand.
 //
 // Contract:
 // - Open() once before anything else; on failure it returns false with a
 //   reason and the object stays closed (every other call is then harmless).
+//   With no display to show a window on (no DISPLAY / WAYLAND_DISPLAY, or
+//   only SDL's window-less drivers) it fails with "no display ..." unless a
+//   driver was chosen through SDL_VIDEODRIVER.
 // - PumpEvents() starts the frame's input (Input::BeginFrame()) and fills
 //   Input from SDL events: mouse and the first touch finger are one pointer
 //   in canvas coordinates (y up, through the letterbox), the wheel in notches
@@ -18,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Math.h"
 #include "platform/render/SdlPainter.h"
@@ -58,6 +64,8 @@ class Window {
   SDL_Window* sdlWindow() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   bool accelerated() const { return accelerated_; }
+  // True for the name of an OpenGL rasteriser that runs on the CPU (llvmpipe, softpipe, SwiftShader...).
+  static bool IsSoftwareRasteriser(std::string_view glRenderer);
   // Window coordinates (as in SDL mouse events) to canvas coordinates.
   Vec2 WindowToCanvas(float x, float y) const;
 

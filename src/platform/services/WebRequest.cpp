@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/LazyLibrary.h"
 #include "platform/Log.h"
 
 namespace {
@@ -109,45 +110,75 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<Transfer*>(user)->shared->abandoned.load(std::memory_order_relaxed) ? 1 : 0;
 }
 
+// libcurl and its TLS stack load only when the network is first used.
+#define QH_CURL_CALLS(X) \
+  X(curl_global_init)    \
+  X(curl_easy_init)      \
+  X(curl_easy_setopt) X(curl_easy_perform) X(curl_easy_getinfo) X(curl_easy_strerror) X(curl_easy_cleanup)
+
+struct CurlCalls {
+#define QH_CURL_FIELD(f) decltype(&::f) f = nullptr;
+  QH_CURL_CALLS(QH_CURL_FIELD)
+#undef QH_CURL_FIELD
+};
+
+const CurlCalls* Curl() {
+  static const CurlCalls* calls = []() -> const CurlCalls* {
+    static LazyLibrary lib({"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"}, "network library",
+                           "web requests fail");
+#define QH_CURL_NAME(f) #f,
+    if (!lib.Open({QH_CURL_CALLS(QH_CURL_NAME)})) return nullptr;
+#undef QH_CURL_NAME
+    static CurlCalls c;
+#define QH_CURL_LOAD(f) c.f = lib.Symbol<decltype(&::f)>(#f);
+    QH_CURL_CALLS(QH_CURL_LOAD)
+#undef QH_CURL_LOAD
+    c.curl_global_init(CURL_GLOBAL_DEFAULT);
+    return &c;
+  }();
+  return calls;
+}
+
 void RunTransfer(std::shared_ptr<CurlShared> shared, HttpMethod method, std::string url, long timeoutMs) {
   Transfer t;
   t.shared = shared.get();
   std::string error;
   int code = 0;
-  if (CURL* h = curl_easy_init()) {
+  const CurlCalls& curl = *Curl();
+  if (CURL* h = curl.curl_easy_init()) {
     char errbuf[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // required off the main thread
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(h, CURLOPT_USERAGENT, "Quillhaven");
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
+    curl.curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl.curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // required off the main thread
+    curl.curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl.curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    curl.curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+    curl.curl_easy_setopt(h, CURLOPT_USERAGENT, "Quillhaven");
+    curl.curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
+    curl.curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl.curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
+    curl.curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
+    curl.curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
+    curl.curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl.curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl.curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
     if (method == HttpMethod::Head)
-      curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+      curl.curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
     else
-      curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    const CURLcode rc = curl_easy_perform(h);
+      curl.curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    const CURLcode rc = curl.curl_easy_perform(h);
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    curl.curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     code = static_cast<int>(status);
     if (t.tooLarge)
       error = "response body larger than " + std::to_string(kMaxBody) + " bytes";
     else if (rc != CURLE_OK)
-      error = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(rc));
+      error = errbuf[0] ? std::string(errbuf) : std::string(curl.curl_easy_strerror(rc));
     else if (code >= 400)
       error = t.statusLine.empty() ? "HTTP error " + std::to_string(code) : t.statusLine;
-    curl_easy_cleanup(h);
+    curl.curl_easy_cleanup(h);
   } else {
     error = "cannot start a web request";
   }
@@ -241,8 +272,7 @@ void WebRequestFactory::SetCurrent(WebRequestFactory* factory) { g_factory = fac
 
 std::unique_ptr<WebRequest> CurlWebRequestFactory::Make(HttpMethod method, const std::string& url,
                                                         double timeoutSeconds) {
-  static std::once_flag init;
-  std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  if (!Curl()) return std::make_unique<FailedRequest>("no network library");
   auto shared = std::make_shared<CurlShared>();
   const long timeoutMs = std::max(1L, static_cast<long>(std::lround(timeoutSeconds * 1000.0)));
   try {

@@ -1,6 +1,8 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -10,7 +12,9 @@ SkeletonAnimation::SkeletonAnimation() : data_(&SkeletonData::Basic()) { size = 
 bool SkeletonAnimation::SetSkeletonData(std::string_view dataSet, std::string_view startingSkin) {
   const SkeletonData* found = SkeletonData::Find(dataSet);
   bool ok = found != nullptr;
-  if (!ok) Log::Warning("SkeletonAnimation: unknown skeleton data \"" + std::string(dataSet) + "\"; using \"basic\"");
+  if (!ok)
+    Log::Warning("SkeletonAnimation: unknown skeleton data \"" + std::string(dataSet) + "\"; using \"" +
+                 SkeletonData::Basic().name() + "\"");
   data_ = ok ? found : &SkeletonData::Basic();
   if (animation_) {
     // Keep the track across sets that share the animation (a chick dressed
@@ -37,11 +41,14 @@ bool SkeletonAnimation::SetSkin(std::string_view skin) {
     return false;
   }
   skin_ = std::string(skin);
-  skinId_ = ChickArt::SkinId(*data_, skin_);
+  skinId_ = data_->SkinIndex(skin_);
   return true;
 }
 
-void SkeletonAnimation::SetToSetupPose() { pose_ = ChickArt::SetupPose(); }
+void SkeletonAnimation::SetToSetupPose() {
+  pose_ = FigurePose{};
+  poseStep_ = -1;
+}
 
 void SkeletonAnimation::Refresh() { Pose(); }
 
@@ -66,7 +73,8 @@ void SkeletonAnimation::ClearTrack() {
   animation_ = nullptr;
   loop_ = false;
   time_ = 0;
-  pose_ = ChickArt::SetupPose();
+  pose_ = FigurePose{};
+  poseStep_ = -1;
 }
 
 void SkeletonAnimation::Advance(float dt) {
@@ -98,11 +106,65 @@ void SkeletonAnimation::Advance(float dt) {
 
 void SkeletonAnimation::Update() { Advance(Time::deltaTime * timeScale); }
 
-void SkeletonAnimation::Pose() { pose_ = animation_ ? ChickArt::PoseAt(*animation_, time_) : ChickArt::SetupPose(); }
+namespace {
+constexpr float kPosedPicturesPerSecond = 30;  // one picture per frame at the game's frame rate
+
+float StepTime(const AnimationInfo& a, int step) {
+  return std::min(a.duration, static_cast<float>(step) / kPosedPicturesPerSecond);
+}
+
+uint64_t Bits(float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+}  // namespace
+
+void SkeletonAnimation::Pose() {
+  if (!animation_) {
+    pose_ = FigurePose{};
+    poseStep_ = -1;
+    return;
+  }
+  const auto poseAt = SkeletonData::Artist().poseAt;
+  pose_ = poseAt ? poseAt(*animation_, time_) : FigurePose{};
+  poseStep_ = static_cast<int>(std::lround(time_ * kPosedPicturesPerSecond));
+  // A loop's last step is its first one again.
+  if (loop_ && StepTime(*animation_, poseStep_) >= animation_->duration) poseStep_ = 0;
+}
 
 void SkeletonAnimation::Render(Painter& painter) {
-  painter.PushTint(color);
   const bool silhouette = color.r + color.g + color.b < 0.3f;
-  ChickArt::Draw(painter, *data_, skinId_, pose_, size, !silhouette);
-  painter.PopTint();
+  const Color outer = painter.tint();
+  const bool plainTint = outer.r >= 1 && outer.g >= 1 && outer.b >= 1 && outer.a >= 1;
+  const auto draw = SkeletonData::Artist().draw;
+  const auto poseAt = SkeletonData::Artist().poseAt;
+  if (!draw) return;
+  // Walking figures (the chicks) are many on screen: they go through the cache.
+  const bool walker = data_->FindAnimation("walk") != nullptr;
+  if (!walker || pose_.alpha < 1 || !plainTint || !painter.drawsAnything()) {
+    painter.PushTint(color);
+    if (draw) draw(painter, *data_, skinId_, pose_, size, !silhouette);
+    painter.PopTint();
+    return;
+  }
+  // Chick figures are drawn as posed pictures: the pose quantised to the
+  // frame rate, so a walk cycle is a handful of pictures per look and facing.
+  const AnimationInfo* anim = poseStep_ >= 0 ? animation_ : nullptr;
+  uint64_t key = HashKey(data_->name(), 0x706f736564ull);
+  key = HashKey(anim ? anim->name : std::string_view{}, key ^ static_cast<uint64_t>(skinId_ + 1));
+  key ^= (static_cast<uint64_t>(anim ? poseStep_ : -1) << 20) * 0x9E3779B97F4A7C15ull;
+  key = HashKey(std::string_view(reinterpret_cast<const char*>(&color), sizeof color), key);
+  key ^= Bits(size.x) * 0xC2B2AE3D27D4EB4Full ^ Bits(size.y) << 7;
+  const SkeletonData* data = data_;
+  const int skin = skinId_, step = poseStep_;
+  const Color tint = color;
+  const Vec2 box = size;
+  const Rect bounds{-1.2f * size.y, -1.0f * size.y, 2.4f * size.y, 2.2f * size.y};  // glows and props included
+  painter.DrawCached(key, bounds, [=](Painter& q) {
+    const FigurePose pose = anim && poseAt ? poseAt(*anim, StepTime(*anim, step)) : FigurePose{};
+    q.PushTint(tint);
+    draw(q, *data, skin, pose, box, !silhouette);
+    q.PopTint();
+  });
 }

@@ -1,12 +1,13 @@
-// A skeleton figure: a data set, a skin and one animation track, drawn by
-// ChickArt.
+// A skeleton figure: a data set, a skin and one animation track, posed and
+// drawn by the game's artist (SkeletonData::Artist).
 //
 // Contract:
-// - Starts on the "basic" set with the plain skin and no animation (the setup
-//   pose). SetSkeletonData switches the set and its starting skin; the track
-//   keeps its animation when the new set has one of that name, else clears.
+// - Starts on the first registered set (the game's "basic") with the plain
+//   skin and no animation (the setup pose). SetSkeletonData switches the set
+//   and its starting skin; the track keeps its animation when the new set
+//   has one of that name, else clears.
 // - Unknown set, skin or animation names never fail hard: each call logs one
-//   line and falls back (basic set / plain skin / setup pose with no
+//   line and falls back (first set / plain skin / setup pose with no
 //   animation) and returns false.
 // - Track 0: SetAnimation(name, loop) starts the animation from its first
 //   frame. Update() advances it by Time::deltaTime * timeScale, so figures
@@ -20,14 +21,17 @@
 //   touching the track; Refresh() re-poses it from the track. The next
 //   Update() poses from the track again.
 // - Render draws centred on the origin, facing right, about size.y tall,
-//   tinted by `color` (black gives a silhouette without effects).
+//   tinted by `color` (black gives a silhouette without effects). Chick
+//   figures go through Painter::DrawCached as posed pictures: the track time
+//   is quantised to 1/30 s (a headless frame), so the picture for a step is
+//   the pose at that step's time.
 #pragma once
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/render/Graphic.h"
-#include "platform/skeleton/ChickArt.h"
+#include "platform/skeleton/FigurePose.h"
 #include "platform/skeleton/SkeletonData.h"
 
 class SkeletonAnimation : public Graphic {
@@ -72,5 +76,6 @@ class SkeletonAnimation : public Graphic {
   float time_ = 0;
   unsigned generation_ = 0;  // bumped whenever the track is replaced
   FigurePose pose_;
+  int poseStep_ = -1;  // the track's time in posed-picture steps; -1: the setup pose
   static inline const std::string empty_;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -259,7 +260,7 @@ TEST_F(SdlPainterTest, ConsecutiveShapesShareOneGeometryCall) {
   t.Render([](Painter& p) {
     for (int i = 0; i < 50; ++i) p.FillCircle({100.0f + i * 15, 500}, 30, Color(1, 0, 0, 0.3f));
     p.DrawText("break", TextStyle{}, {0, 0, 300, 100});
-    for (int i = 0; i < 50; ++i) p.FillRect({100.0f + i * 15, 900, 10, 10}, Color(0, 0, 1, 0.5f));
+    for (int i = 0; i < 50; ++i) p.FillEllipse({100.0f + i * 15, 900}, 10, 6, Color(0, 0, 1, 0.5f));
     p.FillRect({-5000, -5000, 10, 10}, kBlue);  // off screen: dropped
   });
   EXPECT_EQ(t.painter()->stats().geometryCalls, 2);
@@ -294,5 +295,119 @@ TEST_F(SdlPainterTest, CaptureReportsAnUnwritablePath) {
   EXPECT_FALSE(bad.ok());
   bad.Render(Scene);  // harmless
   EXPECT_FALSE(bad.SavePng("/tmp/never.png", &error));
+}
+}  // namespace
+
+namespace {
+// Drawn by hand into the surface and by SDL alone: the same picture, up to
+// rounding and edges that move by a pixel.
+TEST_F(SdlPainterTest, DirectDrawingMatchesSdlDrawing) {
+  struct Case {
+    const char* name;
+    std::function<void(Painter&)> draw;
+  } cases[] = {
+      {"opaque rect",
+       [](Painter& p) {
+         p.FillRect({200, 300, 500.5f, 400.25f}, kRed);
+       }},
+      {"translucent rect",
+       [](Painter& p) {
+         p.FillRect({200, 300, 500, 400}, Color(0.2f, 0.5f, 0.9f, 0.5f));
+       }},
+      {"gradient",
+       [](Painter& p) {
+         p.FillRectGradient({100, 200, 800, 1200}, kBlue, Color(1, 1, 1, 0.3f));
+       }},
+      {"clipped rect",
+       [](Painter& p) {
+         p.PushClip({300, 300, 200, 200});
+         p.FillRect({0, 0, 1080, 1920}, kBlue);
+         p.PopClip();
+       }},
+      {"picture",
+       [](Painter& p) {
+         p.DrawCached(7, {-90, -90, 180, 200}, Sprite);
+       }},
+      {"faded picture",
+       [](Painter& p) {
+         p.PushTint(Color(0.5f, 1, 0.8f, 0.6f));
+         p.DrawCached(7, {-90, -90, 180, 200}, Sprite);
+         p.PopTint();
+       }},
+      {"upside-down picture",
+       [](Painter& p) {
+         p.PushTransform(Affine::FromTransform({0, 0, 0}, {180, 180, 0}, {1, 1, 1}));
+         p.DrawCached(7, {-90, -90, 180, 200}, Sprite);
+         p.PopTransform();
+       }},
+      {"text",
+       [](Painter& p) {
+         TextStyle s;
+         s.size = 48;
+         s.color = Color(0.1f, 0.2f, 0.6f, 0.9f);
+         s.outline = 3;
+         p.DrawText("안녕 学校 Hello", s, {-400, -60, 800, 120});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OffscreenTarget direct(540, 960), sdl(540, 960);
+    sdl.painter()->SetSurface(nullptr);
+    ASSERT_TRUE(direct.painter()->drawsDirectly());
+    auto frame = [&](Painter& p) {
+      p.FillRect({0, 0, 1080, 1920}, kPaper);
+      p.FillCircle({540, 960}, 300, Color(0.1f, 0.7f, 0.2f));
+      p.PushTransform(Affine::Translate({540, 960}));
+      c.draw(p);
+      p.PopTransform();
+    };
+    for (int i = 0; i < 2; ++i) {  // recording, then from the cache
+      direct.Render(frame);
+      sdl.Render(frame);
+    }
+    EXPECT_GT(direct.painter()->stats().directDraws, 0);
+    EXPECT_EQ(sdl.painter()->stats().directDraws, 0);
+    long bad = 0;
+    for (int y = 1; y < 959; ++y)
+      for (int x = 1; x < 539; ++x) {
+        // Within the range of the SDL pixels around it, channel by channel.
+        const Rgba d = Unpack(direct.Pixel(x, y));
+        Rgba lo{255, 255, 255, 0}, hi{0, 0, 0, 0};
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const Rgba s = Unpack(sdl.Pixel(x + dx, y + dy));
+            lo = {std::min(lo.r, s.r), std::min(lo.g, s.g), std::min(lo.b, s.b), 0};
+            hi = {std::max(hi.r, s.r), std::max(hi.g, s.g), std::max(hi.b, s.b), 0};
+          }
+        const bool near = d.r >= lo.r - 4 && d.r <= hi.r + 4 && d.g >= lo.g - 4 && d.g <= hi.g + 4 && d.b >= lo.b - 4 &&
+                          d.b <= hi.b + 4;
+        bad += !near;
+      }
+    // The rasteriser's fringe samples fractional edges a little differently:
+    // allow part of one edge, far less than a wrong colour or place gives.
+    EXPECT_LT(bad, 250) << "pixels unlike the SDL picture around them";
+  }
+}
+
+// A picture keeps only its visible pixels: content off the centre of
+// generous bounds still lands where it was drawn, through SDL or by hand.
+TEST_F(SdlPainterTest, PicturesKeepOnlyTheirVisiblePart) {
+  for (bool byHand : {true, false}) {
+    SCOPED_TRACE(byHand ? "by hand" : "through SDL");
+    OffscreenTarget t(540, 960);
+    if (!byHand) t.painter()->SetSurface(nullptr);
+    auto frame = [](Painter& p) {
+      p.FillRect({0, 0, 1080, 1920}, kPaper);
+      p.PushTransform(Affine::Translate({540, 960}));
+      p.DrawCached(3, {-400, -400, 800, 800}, [](Painter& q) { q.FillRect({100, 100, 60, 60}, kBlue); });
+      p.PopTransform();
+    };
+    t.Render(frame);
+    t.Render(frame);
+    EXPECT_EQ(t.painter()->stats().cacheRecords, 0) << "kept";
+    EXPECT_TRUE(Near(t.CanvasPixel({670, 1090}), kBlue));
+    EXPECT_TRUE(Near(t.CanvasPixel({600, 1020}), kPaper));
+    EXPECT_TRUE(Near(t.CanvasPixel({740, 1160}), kPaper));
+  }
 }
 }  // namespace

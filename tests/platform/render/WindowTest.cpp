@@ -106,4 +106,18 @@ TEST_F(WindowTest, DrawsPresentsAndPacesFrames) {
   EXPECT_GE(elapsed, 0.055);  // three frames at 50 Hz, give or take a millisecond each
   EXPECT_NEAR(reported, elapsed, 0.01);
 }
+TEST(WindowRenderer, SoftwareOpenGlIsRecognisedByName) {
+  struct Case {
+    const char* name;
+    bool software;
+  } cases[] = {{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+               {"softpipe", true},
+               {"Mesa X11 Software Rasterizer", true},
+               {"Google SwiftShader", true},
+               {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+               {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+               {"AMD Radeon RX 6700 XT (radeonsi, navi22, LLVM 15.0.6, DRM 3.49)", false},
+               {"", false}};
+  for (const Case& c : cases) EXPECT_EQ(Window::IsSoftwareRasteriser(c.name), c.software) << c.name;
+}
 }  // namespace

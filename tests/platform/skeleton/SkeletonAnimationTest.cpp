@@ -6,6 +6,8 @@
 #include "TestScene.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/SdlPainter.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 namespace {
@@ -67,13 +69,13 @@ TEST_F(SkeletonAnimationTest, UnknownNamesLogOncePerCallAndFallBack) {
   EXPECT_FALSE(sg->SetAnimation("no_such_animation", true));
   EXPECT_FALSE(sg->SetAnimation("no_such_animation", false));
   EXPECT_EQ(sg->animationName(), "");
-  EXPECT_EQ(sg->pose(), ChickArt::SetupPose());
+  EXPECT_EQ(sg->pose(), FigurePose{});
   EXPECT_EQ(log.Lines().size(), 3u);
   EXPECT_TRUE(log.Contains("no_such_skin"));
   EXPECT_TRUE(log.Contains("no_such_animation"));
   EXPECT_EQ(DrawingOf(*sg), plain) << "an unknown skin draws the plain chick in the setup pose";
   t.Step(5);
-  EXPECT_EQ(sg->pose(), ChickArt::SetupPose()) << "no track: the figure stays in the setup pose";
+  EXPECT_EQ(sg->pose(), FigurePose{}) << "no track: the figure stays in the setup pose";
 
   log.Clear();
   EXPECT_FALSE(sg->SetSkeletonData("no_such_set", "default"));
@@ -159,17 +161,17 @@ TEST_F(SkeletonAnimationTest, CallbackMayReplaceTheTrackOrHideTheFigure) {
 TEST_F(SkeletonAnimationTest, SetupPoseResetsAtOnceAndTheTrackPosesAgain) {
   sg->SetAnimation("happy", true);
   t.Step(5);
-  ASSERT_NE(sg->pose(), ChickArt::SetupPose());
+  ASSERT_NE(sg->pose(), FigurePose{});
   const float time = sg->trackTime();
   sg->SetToSetupPose();
-  EXPECT_EQ(sg->pose(), ChickArt::SetupPose());
+  EXPECT_EQ(sg->pose(), FigurePose{});
   EXPECT_FLOAT_EQ(sg->trackTime(), time);
   EXPECT_EQ(sg->animationName(), "happy");
   sg->Refresh();
-  EXPECT_NE(sg->pose(), ChickArt::SetupPose());
+  EXPECT_NE(sg->pose(), FigurePose{});
   sg->SetToSetupPose();
   t.Step(1);
-  EXPECT_NE(sg->pose(), ChickArt::SetupPose());
+  EXPECT_NE(sg->pose(), FigurePose{});
 }
 
 TEST_F(SkeletonAnimationTest, SwitchingSetsKeepsASharedAnimation) {
@@ -198,5 +200,41 @@ TEST_F(SkeletonAnimationTest, BlackTintDrawsASilhouetteWithoutEffects) {
     EXPECT_FALSE(dark.anyColoured) << skin;
     EXPECT_LT(dark.shapes, lit.shapes) << skin << ": glows and hearts are left out";
   }
+}
+// A walking chick is a cycle of posed pictures: one per 1/30 s step, each
+// recorded once, and a pose between steps reuses its step's picture.
+TEST_F(SkeletonAnimationTest, WalkingChickIsACycleOfPosedPictures) {
+  OffscreenTarget target(540, 960);
+  ASSERT_TRUE(target.ok());
+  sg->SetSkin("king");
+  ASSERT_TRUE(sg->SetAnimation("walk", true));
+  const float duration = sg->skeletonData().FindAnimation("walk")->duration;
+  const int steps = static_cast<int>(std::lround(duration * 30));
+  auto frame = [&](Painter& p) {
+    p.PushTransform(Affine::Translate({540, 960}));
+    sg->Render(p);
+    p.PopTransform();
+  };
+  int records = 0;
+  for (int i = 0; i < 2 * steps; ++i) {
+    target.Render(frame);
+    records += target.painter()->stats().cacheRecords;
+    if (i == steps - 1) {
+      EXPECT_EQ(records, steps) << "one picture a step over the first cycle";
+    }
+    sg->Advance(1.0f / 30);
+  }
+  EXPECT_EQ(records, steps) << "the second cycle draws only recorded pictures";
+  sg->Advance(0.004f);  // between steps
+  target.Render(frame);
+  EXPECT_EQ(target.painter()->stats().cacheRecords, 0);
+  EXPECT_EQ(target.painter()->stats().cachedDraws, 1);
+  // Another look is another picture; the setup pose too.
+  sg->SetSkin("wizard");
+  target.Render(frame);
+  EXPECT_EQ(target.painter()->stats().cacheRecords, 1);
+  sg->SetToSetupPose();
+  target.Render(frame);
+  EXPECT_EQ(target.painter()->stats().cacheRecords, 1);
 }
 }  // namespace

@@ -1,7 +1,11 @@
 // The drawings of the skeleton figures: the chick with every named look, the
-// four special figures and the props (egg, die, stamp, box, banner, icons).
+// four special figures, the props (egg, die, stamp, box, banner, icons) and
+// the prologue pages; and the game's skeleton sets they draw.
 //
 // Contract:
+// - RegisterChickArt() registers the sets (art/SkeletonNames.h names them)
+//   and this artist with the engine's SkeletonData; it may be called any
+//   number of times, the first call does it.
 // - PoseAt turns an animation and a time in [0, duration] into a pose; the
 //   pose is all a drawing reads besides the set and skin, so a pose can be
 //   frozen (setup pose) and drawn any number of times.
@@ -14,29 +18,13 @@
 #pragma once
 #include <string_view>
 
+#include "art/figures/FigureTypes.h"
 #include "platform/Math.h"
 #include "platform/render/Painter.h"
+#include "platform/skeleton/FigurePose.h"
 #include "platform/skeleton/SkeletonData.h"
 
-enum class EyeState { Open, Closed, Happy, Wide };
-
-// Where the "bones" are, relative to the setup pose.
-struct FigurePose {
-  Vec2 offset;                      // whole figure (jumps, bobbing)
-  float squashX = 1, squashY = 1;   // body, about the ground line
-  float tilt = 0;                   // body lean in degrees, + leans back
-  float wingNear = 0, wingFar = 0;  // wing raise in degrees
-  Vec2 footNear, footFar;           // foot lift and stride
-  EyeState eyes = EyeState::Open;
-  bool beakOpen = false;
-  float alpha = 1;               // whole-figure fade
-  Motion motion = Motion::Idle;  // which animation posed it (for its effects)
-  int param = 0;                 // the animation's parameter (class prop, die face, language)
-  float time = 0;                // seconds into the animation
-  float phase = 0;               // 0..1 through the animation
-  bool setup = true;             // the setup pose: no animation effects
-  bool operator==(const FigurePose&) const = default;
-};
+void RegisterChickArt();
 
 namespace ChickArt {
 FigurePose SetupPose();

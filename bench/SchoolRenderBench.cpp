@@ -1,0 +1,93 @@
+// One frame of the real school drawn in software (what screenshots and
+// machines without a GPU pay): a saved school with several finished classes,
+// chicks walking in every storey, seen from where the game starts.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "chicks/ObjectPooler.h"
+#include "chicks/SpawnChickens.h"
+#include "core/MainGameManager.h"
+#include "core/PrefArrays.h"
+#include "platform/FrameLoop.h"
+#include "platform/GameObject.h"
+#include "platform/Locale.h"
+#include "platform/Log.h"
+#include "platform/MemoryPrefsStore.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/SdlPainter.h"
+#include "scene/SchoolScene.h"
+
+namespace {
+void SeedSchool(int classes) {
+  std::vector<int> types, ones(classes, 1), zeros(classes, 0);
+  for (int i = 0; i < classes; ++i) types.push_back(i);
+  PrefArrays::SetIntArray("FloorTypes", types);
+  PrefArrays::SetIntArray("FloorLVs", ones);
+  PrefArrays::SetIntArray("FloorSpeedLVs", zeros);
+  PrefArrays::SetIntArray("FloorFurnitureLVs", zeros);
+  PrefArrays::SetIntArray("FloorNowTeacherLVs", zeros);
+  PrefArrays::SetIntArray("FloorTotalTeacherlv", zeros);
+  PrefsStore::current().SetInt("TotalClass", classes);
+  PrefsStore::current().SetInt("NextClassType", classes);
+  for (int i = 0; i < classes; ++i) PrefsStore::current().SetInt("Completed?_" + std::to_string(i), 10);
+}
+
+// Arg: output width (height 16:9).
+void BM_RenderSchoolFrame(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  Log::SetQuiet(true);
+  Locale::Set(Language::Korean);
+  MemoryPrefsStore store;
+  PrefsStore::SetCurrent(&store);
+  Time::Reset();
+  Random::InitState(1);
+  {
+    FrameLoop loop;
+    loop.LoadFirstScene([](Scene& s) {
+      SeedSchool(6);
+      BuildSchoolScene(s, GameConfig{QH_SOURCE_DATA_DIR});
+    });
+    loop.Step(1.0f / 30);
+    MainGameManager::THIS->GameStartButton();
+    loop.Step(1.0f / 30);
+    auto* egg = loop.scene()->Find("World/School/Ground/Egg")->GetComponent<SpawnChickens>();
+    egg->autoStart = false;
+    for (int i = 0; i < 30 * 11 && egg->gameObject->activeSelf(); ++i) egg->SpawnButton();
+    for (int i = 0; i < 60; ++i) loop.Step(1.0f / 30);  // spread out over the storeys
+    int walking = 0;
+    for (GameObject* c : ObjectPooler::THIS->pooledChickens) walking += c->activeInHierarchy();
+
+    OffscreenTarget target(width, width * 16 / 9);
+    if (!target.ok()) {
+      state.SkipWithError(target.error().c_str());
+    } else {
+      auto draw = [&](Painter& p) { RenderSystem::Render(*loop.scene(), p); };
+      // Warm the caches over a few seconds of walking: the steady state is what a frame costs.
+      for (int i = 0; i < 90; ++i) {
+        loop.Step(1.0f / 30);
+        target.Render(draw);
+      }
+      for (auto _ : state) {
+        state.PauseTiming();
+        loop.Step(1.0f / 30);
+        state.ResumeTiming();
+        target.Render(draw);
+      }
+      const auto& st = target.painter()->stats();
+      state.counters["chicks"] = walking;
+      state.counters["geometryCalls"] = st.geometryCalls;
+      state.counters["triangles"] = st.triangles;
+      state.counters["textureDraws"] = st.cachedDraws;
+      state.counters["textDraws"] = st.textDraws;
+    }
+  }
+  PrefsStore::SetCurrent(nullptr);
+  Log::SetQuiet(false);
+}
+BENCHMARK(BM_RenderSchoolFrame)->ArgName("width")->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond);
+}  // namespace
