@@ -257,7 +257,7 @@ void AchievenmentStack::ScheduleAchievementDisplay(int index) {
   AchievementManager* m = Manager();
   GameObject* panel = GetCurrentStack();
   if (!m || !panel || !AchievementTemplate || !scene()) return;
-  const bool room = VisibleCount() < m->NumberOnScreen;
+  const bool room = !(Hold && Hold()) && VisibleCount() < m->NumberOnScreen;
   GameObject* o = scene()->Instantiate(AchievementTemplate, room ? panel : gameObject, "Notice", room);
   auto* ui = o->GetComponent<UIAchievement>();
   if (!ui) {
@@ -275,9 +275,29 @@ void AchievenmentStack::ScheduleAchievementDisplay(int index) {
   }
 }
 
+void AchievenmentStack::Update() {
+  GameObject* panel = GetCurrentStack();
+  if (!panel) return;
+  if (Hold && Hold()) {
+    // Shown notices go back to the front of the queue, oldest first.
+    std::vector<UIAchievement*> shown;
+    for (const auto& c : panel->children())
+      if (!c->destroying())
+        if (auto* ui = c->GetComponent<UIAchievement>()) shown.push_back(ui);
+    for (UIAchievement* ui : shown) {
+      ui->gameObject->SetActive(false);
+      ui->gameObject->SetParent(gameObject);
+    }
+    BackLog.insert(BackLog.begin(), shown.begin(), shown.end());
+    return;
+  }
+  const AchievementManager* m = Manager();
+  while (!BackLog.empty() && m && VisibleCount() < m->NumberOnScreen) CheckBackLog();
+}
+
 void AchievenmentStack::CheckBackLog() {
   GameObject* panel = GetCurrentStack();
-  if (BackLog.empty() || !panel) return;
+  if (BackLog.empty() || !panel || (Hold && Hold())) return;
   UIAchievement* ui = BackLog.front();
   BackLog.erase(BackLog.begin());
   ui->gameObject->SetParent(panel);

@@ -15,6 +15,7 @@
 //   shown and progress still counts.
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,8 +106,12 @@ class AchievenmentStack : public Component {
   Prefab AchievementTemplate;  // fills one notice; must add a UIAchievement
   AchievementManager* AM = nullptr;
   float NoticeSpacing = 170;  // rows of a corner, downwards from its anchor
+  // While this holds (a panel the player reads is open), notices wait in
+  // BackLog, shown ones included; they come back, fresh, when it clears.
+  std::function<bool()> Hold;
 
   void Start() override;
+  void Update() override;
   void ScheduleAchievementDisplay(int index);
   GameObject* GetCurrentStack() const;
   void CheckBackLog();

@@ -12,6 +12,7 @@
 #include "platform/ui/Animator.h"
 #include "scene/GameConfig.h"
 #include "scene/SceneKit.h"
+#include "ui/InfoPopupManager.h"
 
 using namespace kit;
 
@@ -118,6 +119,7 @@ GameObject* BuildAchievementPanel(GameObject* panelsCanvas, const GameConfig& co
   auto* stack = stackObj->AddComponent<AchievenmentStack>();
   stack->AM = am;
   am->Stack = stack;
+  stack->Hold = [] { return ModalPanel::anyOpen(); };  // notices never cover the panel being read
   BuildStack(stackObj, stack);
 
   GameObject* root = Modal(panelsCanvas, "AchievementPanel", kPanelSize);

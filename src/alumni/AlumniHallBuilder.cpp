@@ -15,6 +15,7 @@
 #include "platform/Locale.h"
 #include "platform/render/Graphic.h"
 #include "scene/SceneKit.h"
+#include "ui/SoundManager.h"
 
 using namespace kit;
 using AUI = AlumniUITexts;
@@ -59,6 +60,7 @@ Button* AlumniButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2
 // in canvas coordinates, so their paths read Hall/<name>/<control>.
 GameObject* HallModal(GameObject* root, const std::string& name, Vec2 size, Vec2 center = {540, 960}) {
   GameObject* m = Node(root, name, {0, 0}, false);
+  m->AddComponent<SoundMaker>()->panel = true;
   Box(Node(m, "Backdrop", {540, 960}), {1080, 1920}, Color(0.1f, 0.07f, 0.04f, 0.5f))->raycastTarget = true;
   Pic(Node(m, "Frame", center), "panel", size)->raycastTarget = true;
   return m;
@@ -211,6 +213,7 @@ GameObject* BuildAlumniHall(Scene& scene, const GameConfig& config) {
   GameObject* root = scene.CreateRoot("AlumniHall");
   root->AddComponent<Canvas>()->sortingOrder = 30;
   root->SetActive(false);
+  root->AddComponent<SoundMaker>()->panel = true;
   m->Alumni_Lobby_Panel = root;
   // The hall covers the whole school, taps included.
   Pic(Node(root, "Background", {540, 960}), "alumni_hall_bg", {1080, 1920})->raycastTarget = true;

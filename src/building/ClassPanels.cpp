@@ -11,6 +11,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/Time.h"
 #include "platform/ui/Widgets.h"
+#include "ui/InfoPopupManager.h"
 
 std::string FormatGeneral(float v) {
   if (!std::isfinite(v)) return "0";
@@ -41,8 +42,46 @@ void TintAll(GameObject* o, float alpha) {
 }
 }  // namespace
 
+// Everything a class panel shows changes only through these.
+template <class T>
+void ListenToClasses(T* panel, void (T::*refresh)(GameObject*, EventParam)) {
+  for (EventName e : {Events::LvUpClass, Events::ClassSpeedLvUp, Events::TeacherData, Events::InstantGUI,
+                      Events::HeartAmountChanged, Events::FeatherAmountChanged})
+    panel->Listen(e, refresh);
+}
+
+void PriceButton::OnEnable() {
+  ListenToClasses(this, &PriceButton::Refresh);
+  Refresh();
+}
+
+bool PriceButton::Short() const {
+  const float p = price ? price() : -1;
+  if (p < 0 || !InitScript::THIS) return false;
+  return (feathers ? InitScript::THIS->feather : InitScript::THIS->heart) < p;
+}
+
+void PriceButton::Refresh(GameObject*, EventParam) {
+  const bool tooDear = Short();
+  if (face) face->color = tooDear ? Color(0.62f, 0.62f, 0.62f, 0.9f) : Color::White();
+  if (cost) cost->color = tooDear ? Color::Rgb(0xc0392b) : Color::Rgb(0x4a3220);
+}
+
+void PriceButton::Press() {
+  if (Short()) {
+    ShortNotice::Show(feathers ? ShortNotice::kShortOfFeathers : ShortNotice::kShortOfHearts);
+    return;
+  }
+  if (buy) buy();
+}
+
 void BlockTeacherClassPanel::OnEnable() {
   Listen(Events::ESCKEY, &BlockTeacherClassPanel::ESCkey);
+  ListenToClasses(this, &BlockTeacherClassPanel::Refresh);
+  Refresh();
+}
+
+void BlockTeacherClassPanel::Refresh(GameObject*, EventParam) {
   const int f = ManagedFloor();
   if (f < 0) return;
   const ClassManager* cm = ClassManager::THIS;

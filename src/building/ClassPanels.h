@@ -3,6 +3,7 @@
 // class, finish construction now. Each fills itself when shown and closes on
 // the back key while open (the finish-now panel is closed by the router).
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,24 @@ class Text;
 // General number format with up to 7 significant digits ("3", "2.5", "1E+08").
 std::string FormatGeneral(float v);
 
+// A purchase button. While the balance is short of its price it looks
+// unaffordable (greyed, the price in red) and a press says why instead of
+// buying; otherwise a press buys. It follows every change of the balance and
+// of the classes, so the look is never stale.
+class PriceButton : public Component {
+ public:
+  Button* button = nullptr;
+  Image* face = nullptr;         // the button picture, greyed while short
+  Text* cost = nullptr;          // the price label, red while short
+  bool feathers = false;         // else hearts
+  std::function<float()> price;  // negative: nothing to buy (not short)
+  std::function<void()> buy;
+  void OnEnable() override;
+  void Refresh(GameObject* obj = nullptr, EventParam param = std::nullopt);
+  bool Short() const;
+  void Press();
+};
+
 class BlockTeacherClassPanel : public Component {
  public:
   Button* teacherbutton = nullptr;
@@ -27,6 +46,7 @@ class BlockTeacherClassPanel : public Component {
   GameObject* classal = nullptr;
   GameObject* teacheral = nullptr;
   void OnEnable() override;
+  void Refresh(GameObject* obj = nullptr, EventParam param = std::nullopt);
   void ESCkey(GameObject* obj, EventParam param);
 };
 

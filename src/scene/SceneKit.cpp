@@ -1,6 +1,8 @@
 #include "scene/SceneKit.h"
 
 #include "core/TotalTextManager.h"
+#include "ui/InfoPopupManager.h"
+#include "ui/SoundManager.h"
 
 namespace kit {
 GameObject* Node(GameObject* parent, const std::string& name, Vec2 pos, bool active) {
@@ -70,6 +72,8 @@ Button* IconButton(GameObject* parent, const std::string& name, Vec2 pos, float 
 
 GameObject* Modal(GameObject* canvasRoot, const std::string& name, Vec2 panelSize, Vec2 center) {
   GameObject* root = Node(canvasRoot, name, {0, 0}, false);
+  root->AddComponent<SoundMaker>()->panel = true;
+  root->AddComponent<ModalPanel>();
   GameObject* back = Node(root, "Backdrop", {540, 960});
   Image* dim = Box(back, {1080, 1920}, Color(0.1f, 0.07f, 0.04f, 0.45f));
   dim->raycastTarget = true;  // blocks taps on what is behind

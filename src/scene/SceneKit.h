@@ -22,7 +22,8 @@ Button* MakeButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 s
 // A picture-only round button with an icon child.
 Button* IconButton(GameObject* parent, const std::string& name, Vec2 pos, float diameter, const std::string& icon,
                    std::function<void()> onClick);
-// A full-screen blocking backdrop and a panel picture on it; returns the panel root (inactive).
+// A full-screen blocking backdrop and a panel picture on it; returns the panel root (inactive),
+// which sounds when it opens and closes.
 GameObject* Modal(GameObject* canvasRoot, const std::string& name, Vec2 panelSize, Vec2 center = {540, 960});
 // Sets the shared UI font on a label.
 void Font(Text* t);

@@ -45,6 +45,19 @@ constexpr float kGroundH = 600;
 constexpr int kChickLayer = 1;
 constexpr int kMaxFloors = 15;
 
+// Makes a purchase button of `b`: the look follows the balance, a short press says why.
+PriceButton* Priced(Button* b, Text* cost, bool feathers, std::function<float()> price, std::function<void()> buy) {
+  auto* p = b->gameObject->AddComponent<PriceButton>();
+  p->button = b;
+  p->face = b->gameObject->GetComponent<Image>();
+  p->cost = cost;
+  p->feathers = feathers;
+  p->price = std::move(price);
+  p->buy = std::move(buy);
+  b->AddListener([p] { p->Press(); });
+  return p;
+}
+
 struct Built {
   SpawnChickens* spawner;
   MainGameManager* game;
@@ -170,6 +183,7 @@ void BuildBuilding(Scene& scene, Built& b) {
   GameObject* egg = Node(ground, "Egg", {540, 250});
   auto* eggButton = egg->AddComponent<Button>();
   eggButton->size = {230, 270};
+  egg->AddComponent<SoundMaker>()->type = -1;  // the egg shakes and vibrates; the hatched chick walks off with a sound
   eggButton->interactable = false;
   auto* spawner = egg->AddComponent<SpawnChickens>();
   eggButton->AddListener([spawner] { spawner->SpawnButton(); });
@@ -194,6 +208,7 @@ void BuildBuilding(Scene& scene, Built& b) {
   spawner->spawnPoint = Node(ground, "SpawnPoint", {600, 130});
   spawner->bottomfloorSpeed = 6;
   b.game->spawnerButton = eggButton;
+  layout->egg = egg;
   b.spawner = spawner;
   b.game->floorsManager = fm;
   b.game->building = building;
@@ -226,6 +241,7 @@ void ChickPrefab(GameObject* o) {
   bubble->popupImg = Pic(popup, "popup_question", {96, 96});
   auto* tap = popup->AddComponent<Button>();
   tap->size = {110, 110};
+  popup->AddComponent<SoundMaker>()->type = -1;  // the bubble has its own sound
   tap->AddListener([bubble] { bubble->PopupClick(); });
   popup->AddComponent<GoldCollect>();
   cc->randomPopup = popup;
@@ -320,7 +336,12 @@ void BuildHud(Scene& scene, Built& b) {
   IconButton(hud, "SettingsButton", {1010, 1862}, 96, "icon_settings", [settings] { settings->SettingPanelON(); });
 
   Button* start = MakeButton(
-      hud, "StartButton", {540, 130}, {380, 124}, "button_green", UI::학기시작, [g] { g->GameStartButton(); }, 46);
+      hud, "StartButton", {540, 130}, {380, 124}, "button_green", UI::학기시작,
+      [g] {
+        if (!InitScript::THIS || InitScript::THIS->totalclass <= 0) ShortNotice::Show(ShortNotice::kNoClassYet);
+        g->GameStartButton();
+      },
+      46);
   Button* end = MakeButton(
       hud, "EndButton", {540, 130}, {380, 124}, "button_red", UI::학기졸업, [g] { g->GameEndButton(); }, 46);
   end->gameObject->SetActive(false);
@@ -420,10 +441,11 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   }
   UiLabel(Node(ncp, "Description", {0, -110}), UI::확장설명, {760, 160}, 34, ink);
   open->totalChickens = Label(Node(ncp, "Period", {0, -230}), "", {700, 60}, 38, ink);
-  Button* confirm =
-      MakeButton(ncp, "ConfirmButton", {0, -390}, {420, 120}, "button_green", -1, [cm] { cm->AddClass(); });
+  Button* confirm = MakeButton(ncp, "ConfirmButton", {0, -390}, {420, 120}, "button_green", -1, nullptr);
   Pic(Node(confirm->gameObject, "HeartIcon", {-120, 0}), "icon_heart", {60, 60});
   open->cost = Label(Node(confirm->gameObject, "Cost", {30, 2}), "", {260, 80}, 44, ink);
+  Priced(
+      confirm, open->cost, false, [cm] { return cm->NewClassPrice(); }, [cm] { cm->AddClass(); });
   IconButton(ncp, "CloseButton", {410, 560}, 90, "icon_close", [nc] { nc->SetActive(false); });
   cm->newClassPanel = nc;
 
@@ -457,7 +479,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
         Label(Node(tpp, "Teacher" + std::to_string(k) + "Name", {-170, y}), "", {420, 70}, 36, ink, TextAlign::Left);
     Button* hire = MakeButton(
         tpp, "Teacher" + std::to_string(k) + "Button", {230, y}, {330, 100}, "button_yellow", -1,
-        [cm, k] { cm->SelectTeacher(k); }, 32);
+        [teachers, k] { teachers->TeacherButtonClick(k); }, 32);
     teachers->buttons[k - 1] = hire;
     teachers->actions[k - 1] = Label(Node(hire->gameObject, "Label", {0, 2}), "", {310, 90}, 30, ink);
   }
@@ -489,10 +511,16 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   lvup->furnitureLvtext = Label(lvup->furnitureblockText, "", {580, 60}, 34, ink);
   lvup->nowLv = Label(Node(lvp, "NextLevel", {0, 0}), "", {600, 70}, 44, ink);
   lvup->nextLvDes = Label(Node(lvp, "NextLevelText", {0, -150}), "", {760, 200}, 34, ink);
-  lvup->lvupButton =
-      MakeButton(lvp, "LevelUpConfirm", {0, -390}, {460, 124}, "button_green", -1, [cm] { cm->LvUpClass(); });
+  lvup->lvupButton = MakeButton(lvp, "LevelUpConfirm", {0, -390}, {460, 124}, "button_green", -1, nullptr);
   Pic(Node(lvup->lvupButton->gameObject, "HeartIcon", {-140, 0}), "icon_heart", {60, 60});
   lvup->cost = Label(Node(lvup->lvupButton->gameObject, "Cost", {30, 2}), "", {300, 80}, 42, ink);
+  Priced(
+      lvup->lvupButton, lvup->cost, false,
+      [cm] {
+        const int f = cm->ManagedFloorIndex();
+        return f < 0 || cm->floorlv[f] >= 12 ? -1.0f : ClassManager::LvupCost(cm->floorType[f], cm->floorlv[f]);
+      },
+      [cm] { cm->LvUpClass(); });
   GameObject* specialPanel = Node(lvp, "SpecialPanel", {0, -200}, false);
   // Over the level-up panel's buttons, for the eye and the finger alike.
   auto* specialLayer = specialPanel->AddComponent<Canvas>();
@@ -507,10 +535,13 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
     Pic(item, "furniture_" + std::to_string(f) + "_4", {200, 140});
     lvup->specialList.push_back(item);
   }
-  Button* buy = MakeButton(specialPanel, "BuySpecialButton", {0, -200}, {420, 110}, "button_yellow", -1,
-                           [cm] { cm->Lv5Furniture_feather(); });
+  Button* buy = MakeButton(specialPanel, "BuySpecialButton", {0, -200}, {420, 110}, "button_yellow", -1, nullptr);
   Pic(Node(buy->gameObject, "FeatherIcon", {-120, 0}), "icon_feather", {56, 56});
-  Label(Node(buy->gameObject, "Cost", {30, 2}), "2200", {240, 70}, 42, ink);
+  Text* specialCost = Label(Node(buy->gameObject, "Cost", {30, 2}),
+                            FormatGeneral(ClassManager::kSpecialFurnitureFeathers), {240, 70}, 42, ink);
+  Priced(
+      buy, specialCost, true, [] { return ClassManager::kSpecialFurnitureFeathers; },
+      [cm] { cm->Lv5Furniture_feather(); });
   IconButton(specialPanel, "CloseButton", {350, 240}, 80, "icon_close",
              [specialPanel] { specialPanel->SetActive(false); });
   lvup->specialPanel = specialPanel;
@@ -532,10 +563,16 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   auto* instant = ic->AddComponent<InstantCompletePanel>();
   instant->title = Label(Node(icp, "Title", {0, 280}), "", {700, 80}, 50, ink);
   UiLabel(Node(icp, "Description", {0, 90}), UI::공사즉시완료설명, {720, 200}, 34, ink);
-  Button* finish = MakeButton(icp, "ConfirmButton", {0, -150}, {420, 120}, "button_green", -1,
-                              [instant] { instant->InstantComplete(); });
+  Button* finish = MakeButton(icp, "ConfirmButton", {0, -150}, {420, 120}, "button_green", -1, nullptr);
   Pic(Node(finish->gameObject, "FeatherIcon", {-120, 0}), "icon_feather", {60, 60});
   instant->costText = Label(Node(finish->gameObject, "Cost", {30, 2}), "", {260, 80}, 44, ink);
+  Priced(
+      finish, instant->costText, true,
+      [instant, cm] {
+        const int g = instant->floor ? instant->floor->nowFloorNum - 1 : -1;
+        return g < 0 || g >= static_cast<int>(cm->instantCompleteCost.size()) ? -1.0f : cm->instantCompleteCost[g];
+      },
+      [instant] { instant->InstantComplete(); });
   MakeButton(
       icp, "CancelButton", {0, -290}, {300, 90}, "button_grey", UI::취소, [ic] { ic->SetActive(false); }, 36);
   router->InstantBuildCompletePanel = ic;
@@ -557,6 +594,14 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   startFx->AddComponent<AutoHide>()->seconds = 1.5f;
   router->GameStartEffectPanel = startFx;
 
+  // The answer to a refused press, over everything, taking no taps.
+  GameObject* answers = scene.CreateRoot("ShortNotices");
+  answers->AddComponent<Canvas>()->sortingOrder = 95;
+  auto* notice = answers->AddComponent<ShortNotice>();
+  notice->box = Node(answers, "Box", {540, 1700}, false);
+  Box(notice->box, {940, 110}, Color(0.29f, 0.2f, 0.13f, 0.92f), 40);
+  notice->text = Label(Node(notice->box, "Text", {0, 0}), "", {900, 96}, 40, Color::Rgb(0xfffaf0));
+
   GameObject* pause = Node(canvas, "PausePanel", {540, 1300}, false);
   Pic(pause, "panel", {800, 200});
   UiLabel(Node(pause, "Text", {0, 0}), UI::쉬는시간설명, {760, 180}, 34, ink);
@@ -574,6 +619,13 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   b.game = managers->AddComponent<MainGameManager>();
   managers->AddComponent<GoldCollect>();  // falling-feather payments
   managers->AddComponent<SoundManager>();
+  // Each hatched chick sets off on its walk; the semester's end is its graduation.
+  auto* walk = managers->AddComponent<SoundMaker>();
+  walk->type = SoundManager::walksound;
+  walk->onEvent = Events::SpawnOneChick;
+  auto* graduate = managers->AddComponent<SoundMaker>();
+  graduate->type = SoundManager::graduate;
+  graduate->onEvent = Events::Graduation;
   // ClassManager is created by the start-up objects; find it in the scene being built.
   b.classes = scene.Find("ClassManager")->GetComponent<ClassManager>();
   BuildBuilding(scene, b);

@@ -3,8 +3,11 @@
 #include "building/ClassManager.h"
 #include "building/ClassPanels.h"
 #include "building/Floor.h"
+#include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/ui/Widgets.h"
 
 namespace {
 void Show(GameObject* o, bool on = true) {
@@ -150,3 +153,44 @@ void BottomIconListController::IngameOffBButtons(GameObject*, EventParam) {
     if (o) o->SetActive(false);
   if (onOffButton) onOffButton->transform.localEulerAngles.z = 180.0f;
 }
+
+void ShortNotice::Awake() {
+  if (!THIS) THIS = this;
+}
+
+void ShortNotice::OnDestroy() {
+  if (THIS == this) THIS = nullptr;
+}
+
+void ShortNotice::Show(int uiText) {
+  const std::string line = TotalTextManager::UIText(uiText);
+  ShortNotice* n = THIS;
+  if (!n || !n->box || !n->text || !n->gameObject->activeInHierarchy()) {
+    Log::Info("refused: " + line);
+    return;
+  }
+  n->shown_ = line;
+  n->text->text = line;
+  if (TotalTextManager::THIS) n->text->style.font = TotalTextManager::THIS->나눔고딕;
+  n->box->SetActive(true);
+  n->StopRoutine(n->hide_);
+  n->hide_ = n->StartRoutine(n->HideLater());
+}
+
+Routine ShortNotice::HideLater() {
+  co_await WaitForSecondsRealtime{seconds};
+  if (box) box->SetActive(false);
+  shown_.clear();
+}
+
+namespace {
+std::vector<ModalPanel*>& OpenPanels() {
+  static std::vector<ModalPanel*> open;
+  return open;
+}
+}  // namespace
+
+void ModalPanel::OnEnable() { OpenPanels().push_back(this); }
+void ModalPanel::OnDisable() { std::erase(OpenPanels(), this); }
+void ModalPanel::OnDestroy() { std::erase(OpenPanels(), this); }
+bool ModalPanel::anyOpen() { return !OpenPanels().empty(); }

@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Synth.h"
+#include "platform/ui/Widgets.h"
 
 void SoundManager::Awake() {
   if (THIS && THIS != this) {
@@ -13,11 +14,17 @@ void SoundManager::Awake() {
   }
   THIS = this;
   if (!gameObject->parent()) scene()->DontDestroyOnLoad(gameObject);
+  Button::onAnyClick = [](Button& b) {
+    const SoundMaker* m = b.gameObject->GetComponent<SoundMaker>();
+    Play(ReturnClip(m && !m->panel && !m->onEvent ? m->type : button));
+  };
   AudioDevice::current().PlayMusic(bgm, true);
 }
 
 void SoundManager::OnDestroy() {
-  if (THIS == this) THIS = nullptr;
+  if (THIS != this) return;
+  THIS = nullptr;
+  Button::onAnyClick = nullptr;
 }
 
 void SoundManager::OnEnable() { Listen(Events::Festival, &SoundManager::FestivalStart); }
@@ -60,3 +67,16 @@ Routine SoundManager::FestivalTune() {
   co_await WaitUntil([this] { return AudioDevice::current().CurrentMusic() != festivalBGM; });
   if (!musicMute) PlayMusic();
 }
+
+void SoundMaker::OnEnable() {
+  if (panel) SoundManager::Play(SoundManager::ReturnClip(SoundManager::panelopen));
+  if (onEvent) Listen(*onEvent, &SoundMaker::Heard);
+}
+
+void SoundMaker::OnDisable() {
+  // A panel hidden with the scene going away is not closed by the player.
+  if (panel && scene() && !gameObject->destroying())
+    SoundManager::Play(SoundManager::ReturnClip(SoundManager::panelclose));
+}
+
+void SoundMaker::Heard(GameObject*, EventParam) { MakeSound(); }

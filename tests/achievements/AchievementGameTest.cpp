@@ -171,6 +171,23 @@ TEST_F(Achievements, TheFilterOptionsTakeTheirTapsOverTheListBelow) {
   for (UIAchievement* e : list().Entries()) EXPECT_FALSE(e->nowAchieved) << e->thisIndex;
 }
 
+TEST_F(Achievements, NoticesWaitWhileTheResultsPanelIsReadAndShowWhenItCloses) {
+  m().Unlock(45);  // one notice up before the panel opens
+  t.Step();
+  ASSERT_EQ(m().Stack->VisibleCount(), 1);
+  GameObject* results = t.scene().Find("Panels/GraduationPanel");
+  results->SetActive(true);
+  for (int n : {0, 3, 6, 9, 12}) m().Unlock(n);
+  t.Step(200);  // longer than a notice lives
+  EXPECT_EQ(m().Stack->VisibleCount(), 0);
+  results->SetActive(false);
+  t.Step();
+  EXPECT_EQ(m().Stack->VisibleCount(), m().NumberOnScreen);
+  t.Step(900);
+  EXPECT_EQ(m().Stack->VisibleCount(), 0);
+  EXPECT_TRUE(m().Stack->BackLog.empty());  // all six were shown in turn
+}
+
 TEST_F(Achievements, CollectingAnAlreadyPaidRewardPaysNothingButClears) {
   m().Unlock(45);
   InitScript::THIS->achievementReward[45] = true;  // e.g. restored from another device

@@ -11,6 +11,7 @@
 //   and reuse it; the drawing must depend only on the key.
 // - A NullPainter draws nothing; headless runs without a screenshot use it.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -61,6 +62,13 @@ struct TextStyle {
   float outline = 0;  // outline width in pixels, 0 = none
   Color outlineColor = Color::White();
   float lineSpacing = 1.15f;
+  // Text that does not fit its box (lines within its height, each word within
+  // its width) is drawn smaller, down to minSize (0: half the size, at least 12).
+  bool shrinkToFit = true;
+  float minSize = 0;
+  float fitFloor() const {
+    return minSize > 0 ? std::min(minSize, size) : std::min(size, std::max(12.0f, size * 0.5f));
+  }
 };
 
 class Painter {

@@ -434,6 +434,7 @@ void SdlPainter::DrawText(std::string_view text, const TextStyle& style, Rect bo
   p.outputScale = map_.s;
   p.localScale = (ax + ay) / 2;
   p.wrapWidth = box.w;
+  p.boxHeight = box.h;
   p.color = style.color * tint();
   p.outlineColor = style.outlineColor * tint();
   if (surface_) {

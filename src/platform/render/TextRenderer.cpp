@@ -288,6 +288,7 @@ struct TextRenderer::Impl {
   uint64_t useClock = 0;
   std::unordered_map<uint64_t, bool> provides;
   Lru<std::shared_ptr<const TextLayout>> layouts{2048, nullptr};
+  Lru<float> fitted{2048, nullptr};
   Lru<LineTexture> lines{1024, &ReleaseLine};
   std::unordered_set<std::string> warned;
 
@@ -475,6 +476,42 @@ struct TextRenderer::Impl {
     return layouts.Insert(key, std::move(layout));
   }
 
+  bool Fits(std::string_view text, const TextStyle& rawStyle, Vec2 box) {
+    const TextStyle style = Sane(rawStyle);
+    const auto layout = Layout(text, style, box.x);
+    if (box.y > 0 && layout->height() > box.y + 0.5f) return false;
+    if (layout->width > box.x + 0.5f) return false;
+    if (!style.wrap) return true;
+    // A word wider than the box would break between its letters.
+    const Faces f = Resolve(style);
+    const int px = std::max(1, static_cast<int>(std::lround(style.size)));
+    for (const Token& t : Tokenise(Decode(text)))
+      if (!t.space && Width(t.text, f, px, style.size) > box.x + 0.5f) return false;
+    return true;
+  }
+
+  float FitSize(std::string_view text, const TextStyle& rawStyle, Vec2 box) {
+    const TextStyle style = Sane(rawStyle);
+    if (!style.shrinkToFit || text.empty() || !(box.x > 0)) return style.size;
+    std::string key(text);
+    key += '\x1f';
+    key += Resolve(style).id();
+    key += std::to_string(std::lround(style.size * 16)) + ',' + std::to_string(std::lround(box.x * 4)) + ',' +
+           std::to_string(std::lround(box.y * 4)) + ',' + std::to_string(std::lround(style.fitFloor() * 16)) +
+           (style.wrap ? "w" : "n") + std::to_string(std::lround(style.lineSpacing * 1000));
+    if (const float* hit = fitted.Find(key)) return *hit;
+    // Steps of about 4 %: close enough to the largest size that fits, and few layouts.
+    const float floor = style.fitFloor();
+    float size = style.size;
+    TextStyle s = style;
+    while (size > floor) {
+      s.size = size;
+      if (Fits(text, s, box)) break;
+      size = std::max(floor, std::floor(size * 0.96f * 4) / 4);
+    }
+    return fitted.Insert(key, size);
+  }
+
   // One line as white glyph coverage; colour comes from the texture colour mod.
   SDL_Surface* Compose(const std::vector<std::pair<Face, std::u32string>>& runs, const Faces& f, int px, int outline,
                        int* ascentOut) {
@@ -623,7 +660,8 @@ struct TextRenderer::Impl {
   }
 
   void Draw(std::string_view text, const TextStyle& rawStyle, const TextPlacement& where, float wrapWidth) {
-    const TextStyle style = Sane(rawStyle);
+    TextStyle style = Sane(rawStyle);
+    if (style.shrinkToFit && wrapWidth > 0) style.size = FitSize(text, style, {wrapWidth, where.boxHeight});
     if (!available[0] && !available[1] && !available[2]) {
       WarnOnce("text: no font could be opened; text is not drawn");
       return;
@@ -729,6 +767,14 @@ Vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style, float 
 
 void TextRenderer::Draw(std::string_view text, const TextStyle& style, const TextPlacement& where) {
   impl_->Draw(text, style, where, where.wrapWidth);
+}
+
+float TextRenderer::FitSize(std::string_view text, const TextStyle& style, Vec2 box) {
+  return impl_->FitSize(text, style, box);
+}
+
+bool TextRenderer::Fits(std::string_view text, const TextStyle& style, Vec2 box) {
+  return impl_->Fits(text, style, box);
 }
 
 TextRenderer::Face TextRenderer::FaceFor(char32_t cp, const TextStyle& style) {

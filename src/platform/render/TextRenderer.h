@@ -44,6 +44,7 @@ struct TextPlacement {
   float outputScale = 1;                // output pixels per canvas pixel
   float localScale = 1;                 // canvas pixels per local unit (the painter transform)
   float wrapWidth = 0;                  // the box width in local units (line breaks)
+  float boxHeight = 0;                  // the box height in local units (shrink to fit); 0: no limit
   Color color = Color::Black();         // tint already applied
   Color outlineColor = Color::White();  // tint already applied
   // Software drawing: the surface the renderer draws into (its pending
@@ -75,6 +76,13 @@ class TextRenderer {
   // Lines of `text` in a box `maxWidth` wide (<= 0 or !style.wrap: explicit breaks only).
   std::shared_ptr<const TextLayout> Layout(std::string_view text, const TextStyle& style, float maxWidth);
   Vec2 Measure(std::string_view text, const TextStyle& style, float maxWidth);
+  // The size the text is drawn at in a box (local units): style.size when it
+  // fits or does not shrink, else the largest size down to style.fitFloor()
+  // at which it fits, else the floor.
+  float FitSize(std::string_view text, const TextStyle& style, Vec2 box);
+  // Whether the text at `style.size` fits the box: its lines within the height
+  // and no word broken across lines or wider than the box.
+  bool Fits(std::string_view text, const TextStyle& style, Vec2 box);
   void Draw(std::string_view text, const TextStyle& style, const TextPlacement& where);
 
   // The face that draws code point `cp` under the current language.

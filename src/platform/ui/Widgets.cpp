@@ -62,6 +62,7 @@ void Image::Render(Painter& p) {
 void Image::RenderAfterChildren(Painter&) {}
 
 void Button::Click() {
+  if (onAnyClick) onAnyClick(*this);
   // Copy: a callback may change the listeners (panels rebuild their buttons).
   const auto callbacks = onClick;
   for (const auto& f : callbacks) f();

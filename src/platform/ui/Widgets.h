@@ -5,7 +5,8 @@
 //   goes to the Button on that graphic's object or its nearest ancestor, and
 //   clicks when released over the same button (PointerInput). A button that
 //   is not interactable (or whose object is inactive) ignores presses and
-//   blocks what is behind it. Click() runs the callbacks directly.
+//   blocks what is behind it. Click() runs the callbacks directly, after the
+//   one feedback hook every click goes through (the game's click sound).
 // - Toggle flips isOn on click and reports the new value.
 // - Image fillAmount 0..1 clips the picture horizontally or vertically, or
 //   draws a radial pie, from fillOrigin.
@@ -52,6 +53,7 @@ class Button : public Graphic {
   void AddListener(std::function<void()> f) { onClick.push_back(std::move(f)); }
   void RemoveAllListeners() { onClick.clear(); }
   virtual void Click();
+  static inline std::function<void(Button&)> onAnyClick;
   bool pressed = false;  // pointer held on it
   void PushState(Painter& p) override;
   void PopState(Painter& p) override;

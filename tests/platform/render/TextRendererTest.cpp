@@ -206,3 +206,54 @@ TEST_F(TextRendererTest, ScaledTextStaysInItsBoxAndLinesAreCached) {
   EXPECT_EQ(text().cachedLineCount(), lines + 1);
 }
 }  // namespace
+
+namespace {
+class TextFit : public ::testing::Test {
+ protected:
+  TextFit() : target(64, 64) {}
+  void TearDown() override { Locale::Set(Language::English); }
+  OffscreenTarget target;
+};
+
+TEST_F(TextFit, TextShrinksToItsBoxDownToTheFloorAndNeverBreaksAWord) {
+  TextRenderer& tr = *target.text();
+  struct Case {
+    Language lang;
+    const char* text;
+    Vec2 box;
+    bool shrinks;
+  };
+  const Case cases[] = {
+      {Language::English, "Hi", {300, 60}, false},
+      {Language::English, "A description that runs over two lines", {300, 60}, true},
+      {Language::English, "Unbelievable", {150, 60}, true},  // one word wider than the box
+      {Language::Korean, "졸업생이 있어야 고용할 수 있습니다", {240, 50}, true},
+      {Language::Japanese, "卒業生がいないと雇えません", {240, 50}, true},
+  };
+  for (const Case& c : cases) {
+    Locale::Set(c.lang);
+    TextStyle style;
+    style.size = 40;
+    const float size = tr.FitSize(c.text, style, c.box);
+    EXPECT_EQ(size < style.size, c.shrinks) << c.text;
+    EXPECT_GE(size, style.fitFloor()) << c.text;
+    style.size = size;
+    EXPECT_TRUE(tr.Fits(c.text, style, c.box)) << c.text << " at " << size;
+    style.size = size + 2;
+    if (c.shrinks) {
+      EXPECT_FALSE(tr.Fits(c.text, style, c.box)) << c.text << " could be larger";
+    }
+  }
+}
+
+TEST_F(TextFit, WhatCannotFitStopsAtTheFloorAndFittingCanBeTurnedOff) {
+  TextRenderer& tr = *target.text();
+  TextStyle style;
+  style.size = 40;
+  style.minSize = 30;
+  const std::string tooLong = "far too many words for a very small box indeed";
+  EXPECT_FLOAT_EQ(tr.FitSize(tooLong, style, {200, 40}), 30);
+  style.shrinkToFit = false;
+  EXPECT_FLOAT_EQ(tr.FitSize(tooLong, style, {200, 40}), 40);
+}
+}  // namespace
