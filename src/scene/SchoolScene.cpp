@@ -13,6 +13,8 @@
 #include "building/FloorsManager.h"
 #include "chicks/ChickController.h"
 #include "chicks/ChickenPopup.h"
+#include "chicks/EggAnimation.h"
+#include "chicks/FloorAutoPopupController.h"
 #include "chicks/GraduationPanelBuilder.h"
 #include "chicks/ObjectPooler.h"
 #include "chicks/SpawnChickens.h"
