@@ -4,6 +4,7 @@
 
 #include "building/ClassManager.h"
 #include "building/ClassPanels.h"
+#include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -58,7 +59,7 @@ void ClassLvUp::UpdateGUI(GameObject*, EventParam) {
     Set(nextLvDes, lv >= 0 && lv < static_cast<int>(ClassManager::class_teacherLvText.size())
                        ? ClassManager::class_teacherLvText[lv]
                        : "");
-    Set(cost, FormatGeneral(ClassManager::LvupCost(t, lv)));
+    Set(cost, NumberText(ClassManager::LvupCost(t, lv)));
     if (lvupButton) lvupButton->interactable = true;
     if (lv % 3 == 2) {
       Show(furnitureblockText, false);

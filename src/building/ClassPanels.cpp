@@ -1,19 +1,9 @@
 #include "building/ClassPanels.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "building/ClassManager.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widgets.h"
-
-std::string FormatGeneral(float v) {
-  if (!std::isfinite(v)) return "0";
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(v));
-  return buf;
-}
 
 namespace classpanel {
 std::string Ui(int n) { return TotalTextManager::UIText(n); }

@@ -1,7 +1,7 @@
-// What the class panels share: the number format of their prices and the
-// helpers they fill their labels with. Each panel is a component in the file
-// named after it (PriceButton, BlockTeacherClassPanel, ClassLvUp,
-// SpecialFurnitureSetting, NewClassOpen, InstantCompletePanel, TeacherPanel).
+// What the class panels share: the helpers they fill their labels with.
+// Each panel is a component in the file named after it (PriceButton,
+// BlockTeacherClassPanel, ClassLvUp, SpecialFurnitureSetting, NewClassOpen,
+// InstantCompletePanel).
 #pragma once
 #include <string>
 
@@ -9,9 +9,6 @@
 
 class GameObject;
 class Text;
-
-// General number format with up to 7 significant digits ("3", "2.5", "1E+08").
-std::string FormatGeneral(float v);
 
 namespace classpanel {
 std::string Ui(int n);

@@ -4,6 +4,7 @@
 #include "building/ClassPanels.h"
 #include "building/Floor.h"
 #include "core/InitScript.h"
+#include "core/NumberText.h"
 #include "platform/GameObject.h"
 #include "platform/PrefsStore.h"
 
@@ -14,7 +15,7 @@ void InstantCompletePanel::OnEnable() {
   const int g = floor->nowFloorNum - 1;
   Set(title, ClassName(g));
   const auto& costs = ClassManager::THIS->instantCompleteCost;
-  Set(costText, g >= 0 && g < static_cast<int>(costs.size()) ? FormatGeneral(costs[g]) : "");
+  Set(costText, g >= 0 && g < static_cast<int>(costs.size()) ? NumberText(costs[g]) : "");
 }
 
 void InstantCompletePanel::InstantComplete() {

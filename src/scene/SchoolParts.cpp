@@ -6,11 +6,11 @@
 #include "achievements/AchievementManagerV.h"
 #include "app/StateDump.h"
 #include "building/ClassManager.h"
-#include "building/ClassPanels.h"
 #include "building/Floor.h"
 #include "core/EventManager.h"
 #include "core/InitScript.h"
 #include "core/MainGameManager.h"
+#include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -133,7 +133,7 @@ void TeacherPanel::Refresh(GameObject*, EventParam) {
     if (hired)
       a->text = tm->ReturnUIstring(cm->floorNowTeacherlv[f] == k ? UI::적용중 : UI::담임지정);
     else if (hire)
-      a->text = tm->ReturnUIstring(UI::담임고용) + " " + FormatGeneral(price);
+      a->text = tm->ReturnUIstring(UI::담임고용) + " " + NumberText(price);
     else
       a->text = tm->ReturnUIstring(UI::고용불가);
   }
