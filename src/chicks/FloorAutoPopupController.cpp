@@ -6,6 +6,7 @@
 #include "building/Floor.h"
 #include "chicks/ChickenPopup.h"
 #include "platform/GameObject.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 
 bool FloorAutoPopupController::TeacherShown() const {
   return thisf && thisf->teacherCharacter && thisf->teacherCharacter->gameObject->activeInHierarchy();
