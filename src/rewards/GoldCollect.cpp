@@ -11,11 +11,11 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Widgets.h"
-#include "ui/SoundManager.h"
 
 namespace {
 ObjectPooler* Pool() { return ObjectPooler::THIS; }
@@ -181,7 +181,7 @@ void HeartEffetcDisappearSelf::OnEnable() {
 }
 
 void Toucheffect::OnEnable() {
-  SoundManager::Play("clickEffect");
+  AudioDevice::Effect("clickEffect");
   if (particleSystem) particleSystem->Play();
 }
 

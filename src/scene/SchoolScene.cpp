@@ -26,12 +26,12 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/ParticleEffect.h"
 #include "rewards/GoldCollect.h"
-#include "scene/SceneKit.h"
 #include "scene/SchoolParts.h"
 #include "scene/StartupScene.h"
 #include "skins/SkinManager.h"
 #include "skins/SkinPanelBuilder.h"
 #include "ui/InfoPopupManager.h"
+#include "ui/SceneKit.h"
 #include "ui/SettingManager.h"
 #include "ui/SoundManager.h"
 

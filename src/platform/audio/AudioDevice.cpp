@@ -36,6 +36,10 @@ void AudioDevice::PlayEffect(std::string_view kind) {
   if (!effectsMuted_) StartEffect(index);
 }
 
+void AudioDevice::Effect(std::string_view kind) {
+  if (effectsEnabled_ && !kind.empty()) current().PlayEffect(kind);
+}
+
 void AudioDevice::PlayMusic(std::string_view name, bool loop) {
   if (!Synth::IsTune(name)) return ReportUnknown("tune", name);
   if (musicMuted_ || (name == tune_ && TunePlaying())) return;
@@ -78,11 +82,12 @@ constexpr int kMusicChannel = 0;  // reserved: effects never take it
 constexpr int kChannels = 16;
 
 // SDL_mixer and the codecs it pulls in load only when sound is first wanted.
-#define QH_MIXER_CALLS(X)                                                                               \
-  X(Mix_OpenAudio)                                                                                      \
-  X(Mix_CloseAudio)                                                                                     \
-  X(Mix_AllocateChannels) X(Mix_ReserveChannels) X(Mix_QuerySpec) X(Mix_QuickLoad_RAW) X(Mix_FreeChunk) \
-      X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_Playing)
+#define QH_MIXER_CALLS(X)                                                                                             \
+  X(Mix_OpenAudio)                                                                                                    \
+  X(Mix_CloseAudio)                                                                                                   \
+  X(Mix_AllocateChannels)                                                                                             \
+  X(Mix_ReserveChannels) X(Mix_QuerySpec) X(Mix_QuickLoad_RAW) X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel) \
+      X(Mix_Playing)
 
 struct MixerCalls {
 #define QH_MIXER_FIELD(f) decltype(&::f) f = nullptr;
