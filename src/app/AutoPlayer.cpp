@@ -92,12 +92,19 @@ bool AutoPlayer::Press(const std::string& name) {
 
 bool AutoPlayer::TapVisiblePopup() {
   if (!ObjectPooler::THIS) return false;
-  for (GameObject* chick : ObjectPooler::THIS->pooledChickens) {
+  const auto& chicks = ObjectPooler::THIS->pooledChickens;
+  if (controllersPool_ != ObjectPooler::THIS) controllers_.clear(), controllersPool_ = ObjectPooler::THIS;
+  controllers_.resize(chicks.size(), nullptr);
+  for (size_t i = 0; i < chicks.size(); ++i) {
+    GameObject* chick = chicks[i];
     if (!chick->activeInHierarchy()) continue;
-    const auto* cc = chick->GetComponent<ChickController>();
+    // A live controller is still the first on its object: components are only ever added after it.
+    ChickController*& cc = controllers_[i];
+    if (!cc || !cc->isActiveAndEnabled()) cc = chick->GetComponent<ChickController>();
     GameObject* popup = cc ? cc->randomPopup : nullptr;
-    const Button* b = popup ? popup->GetComponent<Button>() : nullptr;
-    if (!b || !popup->activeInHierarchy()) continue;
+    if (!popup || !popup->activeInHierarchy()) continue;
+    const Button* b = popup->GetComponent<Button>();
+    if (!b) continue;
     const Vec2 c = RenderSystem::CanvasRect(popup, b->size).center();
     if (c.y < 260 || c.y > 1760 || c.x < 0 || c.x > 1080) continue;  // only what is on screen
     Graphic* hit = RenderSystem::HitTest(scene_, c);

@@ -16,6 +16,7 @@
 #include "platform/Component.h"
 
 class Scene;
+class ChickController;
 class GameObject;
 
 // Listens for the semester's end and payout and writes the lines.
@@ -53,4 +54,7 @@ class AutoPlayer {
   int levelTries_ = 0;
   int stuck_ = 0;
   std::string lastPressed_;
+  // Each pooled chick's controller as first found; looked up again only when it is no longer live.
+  std::vector<ChickController*> controllers_;
+  const void* controllersPool_ = nullptr;  // the pool they were found in
 };

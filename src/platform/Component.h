@@ -46,7 +46,8 @@ class Component {
   virtual void OnEnable() {}
   virtual void Start() {}
   virtual void Update() {}
-  virtual void FixedUpdate() {}
+  // Overrides must not call this one: reaching it tells the scene to stop calling FixedUpdate on this component.
+  virtual void FixedUpdate() { fixedIdle_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter2D(Collider2D* other) {}
@@ -88,5 +89,7 @@ class Component {
   bool started_ = false;
   bool live_ = false;       // OnEnable ran and OnDisable has not
   bool destroyed_ = false;  // OnDestroy ran or is queued
-  int updateSlot_ = -1;     // index in the scene's update list while live
+  bool fixedIdle_ = false;  // has no FixedUpdate of its own
+  bool inFixedList_ = false;
+  int updateSlot_ = -1;  // index in the scene's update list while live
 };

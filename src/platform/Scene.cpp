@@ -187,6 +187,10 @@ void Scene::AdoptKeptRoots(Scene& from) {
 void Scene::Register(Component* c) {
   c->updateSlot_ = static_cast<int>(updateList_.size());
   updateList_.push_back(c);
+  if (!c->fixedIdle_) {
+    c->inFixedList_ = true;
+    fixedList_.push_back(c);
+  }
 }
 
 void Scene::Unregister(Component* c) {
@@ -196,13 +200,34 @@ void Scene::Unregister(Component* c) {
     ++holes_;
   }
   c->updateSlot_ = -1;
+  if (c->inFixedList_) {
+    c->inFixedList_ = false;
+    for (size_t i = fixedList_.size(); i-- > 0;)
+      if (fixedList_[i] == c) {
+        fixedList_[i] = nullptr;
+        fixedHoles_ = true;
+        break;
+      }
+  }
 }
 
 void Scene::FixedStep() {
   ++iterating_;
-  for (size_t i = 0; i < updateList_.size(); ++i)
-    if (Component* c = updateList_[i]; c && c->started_) c->FixedUpdate();
+  for (size_t i = 0; i < fixedList_.size(); ++i) {
+    Component* c = fixedList_[i];
+    if (!c || !c->started_) continue;
+    c->FixedUpdate();
+    if (c->fixedIdle_ && c->inFixedList_ && fixedList_[i] == c) {  // the base one ran: never again
+      c->inFixedList_ = false;
+      fixedList_[i] = nullptr;
+      fixedHoles_ = true;
+    }
+  }
   --iterating_;
+  if (fixedHoles_ && iterating_ == 0) {
+    std::erase(fixedList_, nullptr);
+    fixedHoles_ = false;
+  }
   for (auto& system : fixedStepSystems) system();
 }
 

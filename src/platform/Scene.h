@@ -96,6 +96,9 @@ class Scene {
   std::vector<GameObject*> kept_;
   std::vector<Component*> updateList_;
   size_t holes_ = 0;
+  // The live components that may have a FixedUpdate of their own, in update-list order (null: left).
+  std::vector<Component*> fixedList_;
+  bool fixedHoles_ = false;
   int iterating_ = 0;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;

@@ -1,5 +1,6 @@
 #include "scene/GalleryScene.h"
 
+#include "art/Palette.h"
 #include "art/SkeletonNames.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
@@ -59,7 +60,7 @@ void BuildGalleryScene(Scene& scene, const GameConfig& config) {
     label->size = {cellW - 6, 40};
     label->style.size = 21;
     label->style.bold = true;
-    label->color = Color::Rgb(0x4a3220);
+    label->color = art::kTextInk;
     auto* c = cell->AddComponent<GalleryCell>();
     c->kind = k;
     c->label = label;

@@ -41,8 +41,9 @@ using UI = TotalTextManager::UITexts;
 namespace {
 constexpr float kStoreyH = 520;
 constexpr float kGroundH = 600;
-// Chicks react only to the zones, never to each other.
+// Chicks react only to the zones; neither chicks nor zones react to their own kind.
 constexpr int kChickLayer = 1;
+constexpr int kZoneLayer = 2;
 constexpr int kMaxFloors = 15;
 
 // Makes a purchase button of `b`: the look follows the balance, a short press says why.
@@ -72,7 +73,9 @@ GameObject* Collider(GameObject* parent, const std::string& name, Vec2 pos, Vec2
                      bool active) {
   GameObject* o = Node(parent, name, pos, active);
   o->tag = tag;
-  o->AddComponent<BoxCollider2D>()->size = size;
+  auto* box = o->AddComponent<BoxCollider2D>();
+  box->size = size;
+  box->layer = kZoneLayer;
   return o;
 }
 
@@ -100,13 +103,13 @@ Floor* BuildStorey(GameObject* building, int n, std::vector<GameObject*>& floorO
   fig->size = {150, 150};
   fig->SetAnimation("idle", true);
   floor->teacherCharacter = fig;
-  floor->level = Label(Node(s, "Level", {400, 485}), "", {700, 56}, 38, Color::Rgb(0x4a3220), TextAlign::Left);
+  floor->level = Label(Node(s, "Level", {400, 485}), "", {700, 56}, 38, art::kTextInk, TextAlign::Left);
   floor->level->style.bold = true;
   floor->level->style.outline = 3;
   GameObject* scaff = Node(s, "Scaffolding", {540, kStoreyH / 2}, false);
   Pic(scaff, "scaffolding", {1080, kStoreyH});
   floor->complete_temp = scaff;
-  floor->complete = Label(Node(s, "Complete", {540, 300}, false), "", {700, 80}, 54, Color::Rgb(0x4a3220));
+  floor->complete = Label(Node(s, "Complete", {540, 300}, false), "", {700, 80}, 54, art::kTextInk);
   floor->complete->style.bold = true;
   floor->complete->style.outline = 4;
   floor->complete_remain = Label(Node(s, "CompleteRemain", {540, 220}, false), "", {800, 60}, 40, Color::Rgb(0x6b4a2a));
@@ -202,12 +205,13 @@ void BuildBuilding(Scene& scene, Built& b) {
   GameObject* bar = Node(egg, "TapBar", {0, -165});
   Pic(bar, "gauge_bg", {240, 30});
   spawner->spawnTapBar = Pic(Node(bar, "Fill", {0, 0}), "gauge_fill", {226, 20});
-  spawner->spawnableCount = Label(Node(egg, "Counter", {0, 165}), "", {240, 50}, 36, Color::Rgb(0x4a3220));
+  spawner->spawnableCount = Label(Node(egg, "Counter", {0, 165}), "", {240, 50}, 36, art::kTextInk);
   spawner->spawnableCount->style.outline = 3;
   spawner->bottomFloor = ground;
   spawner->spawnPoint = Node(ground, "SpawnPoint", {600, 130});
   spawner->bottomfloorSpeed = 6;
   b.game->spawnerButton = eggButton;
+  layout->egg = egg;
   b.spawner = spawner;
   b.game->floorsManager = fm;
   b.game->building = building;
@@ -327,9 +331,9 @@ void BuildHud(Scene& scene, Built& b) {
   GameObject* top = Node(hud, "TopBar", {540, 1862});
   Box(top, {1080, 116}, Color(1, 0.98f, 0.93f, 0.92f));
   Pic(Node(top, "HeartIcon", {-470, 0}), "icon_heart", {64, 64});
-  g->HeartText = Label(Node(top, "HeartText", {-320, 0}), "0", {220, 60}, 42, Color::Rgb(0x4a3220), TextAlign::Left);
+  g->HeartText = Label(Node(top, "HeartText", {-320, 0}), "0", {220, 60}, 42, art::kTextInk, TextAlign::Left);
   Pic(Node(top, "FeatherIcon", {-160, 0}), "icon_feather", {64, 64});
-  g->FeatherText = Label(Node(top, "FeatherText", {-10, 0}), "0", {220, 60}, 42, Color::Rgb(0x4a3220), TextAlign::Left);
+  g->FeatherText = Label(Node(top, "FeatherText", {-10, 0}), "0", {220, 60}, 42, art::kTextInk, TextAlign::Left);
   b.floors->semesterText = Label(Node(top, "SemesterText", {250, 0}), "", {220, 60}, 40, Color::Rgb(0x6b4a2a));
   auto* settings = hud->AddComponent<SettingManager>();
   IconButton(hud, "SettingsButton", {1010, 1862}, 96, "icon_settings", [settings] { settings->SettingPanelON(); });
@@ -388,7 +392,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
     AddStoreChick(skins, scene.Find("World/School/ShopFloor"), "StoreChick" + std::to_string(i),
                   {300.0f + 240 * i, 110}, {120, 120});
   ClassManager* cm = b.classes;
-  const Color ink = Color::Rgb(0x4a3220);
+  const Color ink = art::kTextInk;
 
   // Settings.
   GameObject* sp = Modal(canvas, "SettingPanel", {860, 1100});
@@ -610,6 +614,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
 
 void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   TriggerContacts::SetLayersMeet(kChickLayer, kChickLayer, false);
+  TriggerContacts::SetLayersMeet(kZoneLayer, kZoneLayer, false);
   RegisterSchoolArt();
   RegisterPopupArt();
   BuildStartupObjects(scene, config);

@@ -57,7 +57,7 @@ Button* MakeButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 s
   b->size = size;
   if (onClick) b->AddListener(std::move(onClick));
   if (uiText >= 0) {
-    Text* t = UiLabel(Node(o, "Label", {0, 2}), uiText, {size.x - 20, size.y - 10}, fontSize, Color::Rgb(0x4a3220));
+    Text* t = UiLabel(Node(o, "Label", {0, 2}), uiText, {size.x - 20, size.y - 10}, fontSize, art::kTextInk);
     t->style.bold = true;
   }
   return b;

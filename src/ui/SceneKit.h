@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "art/Palette.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widgets.h"
 
@@ -11,10 +12,10 @@ namespace kit {
 GameObject* Node(GameObject* parent, const std::string& name, Vec2 pos, bool active = true);
 Image* Pic(GameObject* obj, const std::string& sprite, Vec2 size, Color tint = Color::White());
 Image* Box(GameObject* obj, Vec2 size, Color color, float radius = 0);
-Text* Label(GameObject* obj, const std::string& text, Vec2 size, float fontSize, Color color = Color::Rgb(0x4a3220),
+Text* Label(GameObject* obj, const std::string& text, Vec2 size, float fontSize, Color color = art::kTextInk,
             TextAlign align = TextAlign::Center);
 // A label showing UI text number n, filled once the texts are loaded.
-Text* UiLabel(GameObject* obj, int n, Vec2 size, float fontSize, Color color = Color::Rgb(0x4a3220),
+Text* UiLabel(GameObject* obj, int n, Vec2 size, float fontSize, Color color = art::kTextInk,
               TextAlign align = TextAlign::Center);
 // A button object: picture + Button (+ centred label child "Label" with UI text uiText, -1 for none).
 Button* MakeButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite,

@@ -607,4 +607,35 @@ TEST_F(SceneLifecycleTest, SetPositionTakesOffTheParentsDepth) {
   EXPECT_EQ(child->transform.localPosition.z, 1.0f);
 }
 
+// Counts its fixed steps; the scene skips components without a FixedUpdate of their own.
+class Stepper : public Component {
+ public:
+  explicit Stepper(std::string name) : id(std::move(name)) {}
+  std::string id;
+  void FixedUpdate() override { g_calls.push_back(id + ":FixedUpdate"); }
+};
+
+TEST_F(SceneLifecycleTest, FixedUpdateRunsEachFixedStepInActivationOrderWhileLive) {
+  GameObject* a = scene().CreateRoot("A");
+  AddProbe(a, "plain");  // no FixedUpdate: never in the way
+  a->AddComponent<Stepper>("a");
+  GameObject* b = scene().CreateRoot("B");
+  b->AddComponent<Stepper>("b");
+  t.Step(1, 0.02f);  // the first Update starts them; fixed steps begin after
+  TakeCalls();
+  t.Step(1, 0.04f);  // two fixed steps
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("a:FixedUpdate", "b:FixedUpdate", "a:FixedUpdate", "b:FixedUpdate", "plain:Update"));
+  a->SetActive(false);
+  TakeCalls();
+  t.Step(1, 0.02f);
+  EXPECT_THAT(TakeCalls(), ElementsAre("b:FixedUpdate"));
+  // Re-enabled, it comes after the ones that stayed, as in the update order.
+  a->SetActive(true);
+  TakeCalls();
+  t.Step(1, 0.02f);
+  EXPECT_EQ(CountOf(TakeCalls(), "a:FixedUpdate"), 1);
+  t.Step(1, 0.02f);
+  EXPECT_THAT(TakeCalls(), ElementsAre("b:FixedUpdate", "a:FixedUpdate", "plain:Update"));
+}
 }  // namespace

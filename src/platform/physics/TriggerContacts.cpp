@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "platform/GameObject.h"
 
@@ -22,6 +23,7 @@ struct Registry {
   std::vector<Box> boxes;
   std::vector<uint32_t> order;
   std::vector<Pair> now, entered, exited;
+  std::array<std::vector<uint32_t>, TriggerContacts::kLayers> open;
   Registry() { collides.fill(~0u); }
 };
 Registry& R() {
@@ -100,21 +102,37 @@ void TriggerContacts::Step() {
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
   std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return boxes[a].x0 < boxes[b].x0; });
   r.now.clear();
-  for (size_t oi = 0; oi < order.size(); ++oi) {
-    const size_t i = order[oi];
-    const Collider2D* ci = snapshot[i];
-    const uint32_t meets = r.collides[LayerIndex(ci->layer)];
-    for (size_t oj = oi + 1; oj < order.size(); ++oj) {
-      const size_t j = order[oj];
-      if (boxes[j].x0 >= boxes[i].x1) break;
-      const Collider2D* cj = snapshot[j];
-      if (!((meets >> LayerIndex(cj->layer)) & 1u)) continue;
-      if (!Overlap(boxes[i], boxes[j])) continue;
-      if (!ci->isTrigger && !cj->isTrigger) continue;
-      const uint64_t a = ci->id(), b = cj->id();
-      r.now.push_back({std::min(a, b), std::max(a, b)});
+  // Sweep over x with one list per layer of the boxes still open, so a box is tested only against
+  // open boxes of the layers it meets (a chick against the zones, never the other chicks).
+  uint32_t openLayers = 0;
+  for (uint32_t oi : order) {
+    const Box& bi = boxes[oi];
+    const Collider2D* ci = snapshot[oi];
+    const int li = LayerIndex(ci->layer);
+    for (uint32_t meets = r.collides[li] & openLayers; meets;) {
+      const int lj = std::countr_zero(meets);
+      meets &= meets - 1;
+      auto& open = r.open[lj];
+      for (size_t k = 0; k < open.size();) {
+        const uint32_t j = open[k];
+        if (boxes[j].x1 <= bi.x0) {  // ended left of everything still to come
+          open[k] = open.back();
+          open.pop_back();
+          continue;
+        }
+        ++k;
+        const Collider2D* cj = snapshot[j];
+        if (!Overlap(bi, boxes[j]) || (!ci->isTrigger && !cj->isTrigger)) continue;
+        const uint64_t a = ci->id(), b = cj->id();
+        r.now.push_back({std::min(a, b), std::max(a, b)});
+      }
+      if (open.empty()) openLayers &= ~(1u << lj);
     }
+    r.open[li].push_back(oi);
+    openLayers |= 1u << li;
   }
+  for (int l = 0; openLayers; ++l, openLayers >>= 1)
+    if (openLayers & 1u) r.open[l].clear();
   std::sort(r.now.begin(), r.now.end());
   r.entered.clear();
   r.exited.clear();

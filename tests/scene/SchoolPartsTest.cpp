@@ -1,0 +1,48 @@
+// The school's view: what the player just bought comes into view, and the
+// egg never rests under the bottom controls during a semester.
+#include <gtest/gtest.h>
+
+#include "SchoolFixture.h"
+#include "core/InitScript.h"
+#include "platform/render/RenderSystem.h"
+
+namespace {
+Rect CanvasBox(GameObject* o) {
+  const auto* g = o->GetComponent<Graphic>();
+  return RenderSystem::CanvasRect(o, g->size);
+}
+
+bool Overlap(Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
+
+TEST(SchoolLayout, ANewlyBoughtStoreyComesIntoViewBelowTheTopBar) {
+  School s(SavedSchool(4));
+  s.t.Step(2);
+  InitScript::THIS->AddHeart(1e7f);
+  s.Tap("Floor5/PlusButton");  // the camera is still at the ground floor
+  s.Tap("NewClassPanel/Panel/ConfirmButton");
+  s.t.Step(3);
+  const Rect top = CanvasBox(s.Find("HUD/TopBar"));
+  for (const char* part : {"Floor5/InstantButton", "Floor5/Level"}) {
+    GameObject* o = s.Find(part);
+    ASSERT_TRUE(o->activeInHierarchy()) << part;
+    const Rect r = CanvasBox(o);
+    EXPECT_GE(r.y, 0) << part;
+    EXPECT_LE(r.y + r.h, top.y) << part << " is under the top bar";
+  }
+}
+
+TEST(SchoolLayout, DuringASemesterTheEggDoesNotRestUnderTheSpeedUpButton) {
+  School s(SavedSchool(1));
+  s.t.Step(2);
+  s.Tap("StartButton");
+  GameObject* egg = s.Find("Egg");
+  GameObject* speed = s.Find("SpeedUpButton");
+  ASSERT_TRUE(speed->activeInHierarchy());
+  for (float scroll : {200.0f, 330.0f, 450.0f}) {
+    Camera::main->gameObject->transform.localPosition.y = -330;
+    Camera::main->ScrollBy(scroll);  // as a drag would
+    s.t.Step(30);
+    EXPECT_FALSE(Overlap(CanvasBox(egg), CanvasBox(speed))) << "after scrolling " << scroll;
+  }
+}
+}  // namespace
