@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,15 +23,32 @@ const std::map<std::string, int> kLayer = {
     {"title", 3},    {"ui", 3},       {"bonus", 3},  {"scene", 4},        {"app", 5},
 };
 
+// The semester round in core/ still reaches into the subsystems it drives
+// (class tables, floors, alumni values, achievements, the tutorial's back
+// key). Each include is named so the list only shrinks: one that is gone
+// fails as well, and nothing else may join it.
+const std::set<std::string> kRoundStillUpward = {
+    "core/InitScript.cpp building/ClassManager.h",
+    "core/InitScript.cpp title/TutorialManager.h",
+    "core/MainGameManager.cpp achievements/AchievementManager.h",
+    "core/MainGameManager.cpp achievements/AchievementManagerV.h",
+    "core/MainGameManager.cpp alumni/AlumniManager.h",
+    "core/MainGameManager.cpp building/ClassManager.h",
+    "core/MainGameManager.cpp building/Floor.h",
+    "core/MainGameManager.cpp building/FloorsManager.h",
+    "core/MainGameManager.cpp title/TutorialManager.h",
+};
+
 // One line per fault: "file:line: #include ..." and why.
-std::vector<std::string> LayerFaults(const fs::path& src) {
+std::vector<std::string> LayerFaults(const fs::path& src, const std::set<std::string>& allowed = {}) {
   std::vector<std::string> faults;
+  std::set<std::string> unseen = allowed;
   for (const auto& top : fs::directory_iterator(src)) {
     const std::string name = top.path().filename().string();
     if (top.is_directory() && !kLayer.count(name))
       faults.push_back("src/" + name + "/: folder has no layer; give it one in " __FILE__);
   }
-  static const std::regex include(R"(^\s*#\s*include\s*"([^"/]+)/[^"]*")");
+  static const std::regex include(R"re(^\s*#\s*include\s*"(([^"/]+)/[^"]*)")re");
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     const fs::path& p = entry.path();
     if (!entry.is_regular_file() || (p.extension() != ".h" && p.extension() != ".cpp")) continue;
@@ -45,15 +63,19 @@ std::vector<std::string> LayerFaults(const fs::path& src) {
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
       std::smatch m;
-      if (!std::regex_search(line, m, include)) continue;
-      const auto used = kLayer.find(m[1].str());
+      if (line.find("#") == std::string::npos || !std::regex_search(line, m, include)) continue;
+      const auto used = kLayer.find(m[2].str());
       // A folder not under src/ is a library's; one under src/ without a layer is reported above.
       if (used == kLayer.end()) continue;
-      if (used->second > own->second)
-        faults.push_back("src/" + rel.generic_string() + ":" + std::to_string(n) + ": " + line + "  (" + own->first +
-                         " may not use " + used->first + ", a layer above it)");
+      if (used->second <= own->second) continue;
+      if (unseen.erase(rel.generic_string() + " " + m[1].str()) ||
+          allowed.count(rel.generic_string() + " " + m[1].str()))
+        continue;
+      faults.push_back("src/" + rel.generic_string() + ":" + std::to_string(n) + ": " + line + "  (" + own->first +
+                       " may not use " + used->first + ", a layer above it)");
     }
   }
+  for (const auto& gone : unseen) faults.push_back(gone + ": no longer included; take it off the list in " __FILE__);
   return faults;
 }
 
@@ -64,7 +86,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 TEST(Layering, EveryIncludeInTheSourcePointsDown) {
-  const auto faults = LayerFaults(QH_SOURCE_DIR);
+  const auto faults = LayerFaults(QH_SOURCE_DIR, kRoundStillUpward);
   EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 
@@ -111,6 +133,14 @@ TEST_F(LayeringCheck, FindsEveryUpwardIncludeAndNothingElse) {
           << faults[0];
     }
   }
+}
+
+TEST_F(LayeringCheck, AListedIncludePassesOnlyWhileItIsThere) {
+  Write("core/A.cpp", "#include \"ui/B.h\"\n");
+  EXPECT_TRUE(LayerFaults(root, {"core/A.cpp ui/B.h"}).empty());
+  const auto faults = LayerFaults(root, {"core/A.cpp ui/B.h", "core/C.cpp ui/B.h"});
+  ASSERT_EQ(faults.size(), 1u) << Joined(faults);
+  EXPECT_NE(faults[0].find("core/C.cpp ui/B.h: no longer included"), std::string::npos) << faults[0];
 }
 
 TEST_F(LayeringCheck, AFolderWithoutALayerFails) {

@@ -5,9 +5,9 @@
 
 #include "achievements/AchievementManagerV.h"
 #include "alumni/AlumniManager.h"
-#include "app/StateDump.h"
 #include "building/ClassManager.h"
 #include "building/FloorsManager.h"
+#include "core/FormatNumber.h"
 #include "core/MainGameManager.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"

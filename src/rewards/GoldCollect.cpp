@@ -1,10 +1,10 @@
 #include "rewards/GoldCollect.h"
 
 #include "alumni/AlumniManager.h"
-#include "app/StateDump.h"
 #include "building/ClassManager.h"
 #include "chicks/ChickController.h"
 #include "chicks/ObjectPooler.h"
+#include "core/FormatNumber.h"
 #include "core/InitScript.h"
 #include "core/MainGameManager.h"
 #include "platform/GameObject.h"

@@ -4,11 +4,11 @@
 #include <charconv>
 
 #include "achievements/AchievementManagerV.h"
-#include "app/StateDump.h"
 #include "building/ClassManager.h"
 #include "building/ClassPanels.h"
 #include "building/Floor.h"
 #include "core/EventManager.h"
+#include "core/FormatNumber.h"
 #include "core/InitScript.h"
 #include "core/MainGameManager.h"
 #include "core/TotalTextManager.h"
