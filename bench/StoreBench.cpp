@@ -1,23 +1,91 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "TempDir.h"
+#include "app/ScriptRunner.h"
+#include "core/MainGameManager.h"
+#include "core/PrefArrays.h"
+#include "platform/FrameLoop.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/SqlitePrefsStore.h"
+#include "platform/Time.h"
+#include "platform/ui/Widgets.h"
+#include "scene/SchoolScene.h"
 
 namespace {
 // One committed single-row upsert, the cost of every change the game saves.
 void BM_SqliteStoreWrite(benchmark::State& state) {
   const bench::TempDir dir;
-  const auto path = dir / "prefs.sqlite3";
   std::string error;
-  auto store = SqlitePrefsStore::Open(path.string(), &error);
+  auto store = dir.ok() ? SqlitePrefsStore::Open((dir / "prefs.sqlite3").string(), &error) : nullptr;
   if (!store) {
-    state.SkipWithError(error.c_str());
+    state.SkipWithError(dir.ok() ? error.c_str() : "no temporary folder");
     return;
   }
   float v = 0;
   for (auto _ : state) store->SetFloat("HeartAmount", v += 1);
 }
 BENCHMARK(BM_SqliteStoreWrite);
+
+// The end of a semester of a full school (15 classes, five graduates each) on
+// the SQLite save: the end button (payout summed, the achievements of every
+// floor and grade) and closing the results (payout credited, semester counted,
+// statistics and achievements saved).
+void BM_SemesterEndFullSchool(benchmark::State& state) {
+  const bench::TempDir dir;
+  std::string error;
+  auto store = dir.ok() ? SqlitePrefsStore::Open((dir / "prefs.sqlite3").string(), &error) : nullptr;
+  if (!store) {
+    state.SkipWithError(dir.ok() ? error.c_str() : "no temporary folder");
+    return;
+  }
+  Log::SetQuiet(true);
+  PrefsStore::SetCurrent(store.get());
+  Time::Reset();
+  Random::InitState(1);
+  {
+    FrameLoop loop;
+    loop.LoadFirstScene([](Scene& s) {
+      std::vector<int> types, ones(15, 1), zeros(15, 0);
+      for (int i = 0; i < 15; ++i) types.push_back(i);
+      PrefArrays::SetIntArray("FloorTypes", types);
+      PrefArrays::SetIntArray("FloorLVs", ones);
+      PrefArrays::SetIntArray("FloorSpeedLVs", zeros);
+      PrefArrays::SetIntArray("FloorFurnitureLVs", zeros);
+      PrefArrays::SetIntArray("FloorNowTeacherLVs", zeros);
+      PrefArrays::SetIntArray("FloorTotalTeacherlv", zeros);
+      PrefsStore::current().SetInt("TotalClass", 15);
+      PrefsStore::current().SetInt("NextClassType", 15);
+      for (int i = 0; i < 15; ++i) PrefsStore::current().SetInt("Completed?_" + std::to_string(i), 10);
+      BuildSchoolScene(s, GameConfig{QH_SOURCE_DATA_DIR});
+    });
+    loop.Step(1.0f / 30);
+    MainGameManager* m = MainGameManager::THIS;
+    GameObject* close = ScriptRunner::FindByName(*loop.scene(), "GraduationPanel/Panel/CloseButton");
+    Button* closeButton = close ? close->GetComponent<Button>() : nullptr;
+    if (!m || !closeButton) {
+      state.SkipWithError("no school scene");
+    } else {
+      for (auto _ : state) {
+        state.PauseTiming();
+        m->nowInGame = true;
+        for (int t = 0; t < 15; ++t) m->type_chickenAmount[t] = {2, 1, 1, 1, 0};
+        state.ResumeTiming();
+        m->GameEndButton();
+        closeButton->Click();
+        state.PauseTiming();
+        loop.Step(1.0f / 30);  // notices and panels settle outside the timing
+        state.ResumeTiming();
+      }
+    }
+  }
+  PrefsStore::SetCurrent(nullptr);
+  Log::SetQuiet(false);
+}
+BENCHMARK(BM_SemesterEndFullSchool)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -123,13 +123,13 @@ float AchievementManager::GetAchievedPercentage() const {
 
 void AchievementManager::SaveAchievementState() const {
   PrefsStore& p = PrefsStore::current();
+  PrefsStore::Transaction tx(p);  // all states at once; unchanged ones write nothing
   for (size_t i = 0; i < States.size(); ++i) {
     const int n = static_cast<int>(i);
     p.SetFloat(Key("StateProgress", n), States[i].Progress);
     p.SetInt(Key("lastProgressUpdate", n), States[i].LastProgressUpdate);
     p.SetInt(Key("StateAchieved", n), States[i].Achieved ? 1 : 0);
   }
-  // Every Set is already written through; nothing left to flush.
 }
 
 void AchievementManager::LoadAchievementState() {

@@ -71,6 +71,7 @@ void AchievementManagerV::AddByKey(const std::string& key, float amount) {
 
 void AchievementManagerV::AchievementAdd(GameObject* obj, EventParam param) {
   if (!param) return;
+  PrefsStore::Transaction tx;
   AchievementManager* m = AchievementManager::instance;
   if (*param == "FloorCompleted") {
     const Floor* f = obj ? obj->GetComponent<Floor>() : nullptr;
@@ -92,6 +93,7 @@ void AchievementManagerV::AchievementAdd(GameObject* obj, EventParam param) {
 void AchievementManagerV::AchievementAddTest(int j, int x) {
   AchievementManager* m = AchievementManager::instance;
   if (!m) return;
+  PrefsStore::Transaction tx;
   if (j >= 0 && j < kGrades) {
     const float amount = static_cast<float>(x);
     for (int k = 0; k < 3; ++k) m->AddAchievementProgress(3 * j + k, amount);
@@ -106,6 +108,7 @@ void AchievementManagerV::SaveArchiveMent(const std::map<int, std::vector<int>>&
   const FloorsManager* fm = FloorsManager::THIS;
   if (!cm || !fm) return;
   PrefsStore& p = PrefsStore::current();
+  PrefsStore::Transaction tx(p);
   for (const Floor* f : fm->nowCompleted) {
     if (!f) continue;
     const int idx = f->nowFloorNum - 1;
@@ -130,6 +133,7 @@ void AchievementManagerV::SavePictorial(int type, int grade) {
     Log::Warning("Achievements: no collection-book grade " + std::to_string(grade));
     return;
   }
+  PrefsStore::Transaction tx;
   std::vector<bool>& claimed = pictorialReward[type];
   claimed.resize(kGrades, false);
   claimed[grade] = true;

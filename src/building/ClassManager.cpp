@@ -127,6 +127,7 @@ void ClassManager::AddClass() {
     Log::Warning("Every class type is built; no new class");
     return;
   }
+  PrefsStore::Transaction tx;  // the payment, the count and the six lists: one commit
   if (!InitScript::THIS->SpendHeart(price)) return;
   const int type = PrefsStore::current().GetInt("NextClassType", 0);
   AppendNewClass(type);
@@ -139,6 +140,7 @@ void ClassManager::LvUpClass() {
   const int f = ManagedFloorIndex();
   if (f < 0 || !InitScript::THIS) return;
   AudioDevice::Effect("levelup");
+  PrefsStore::Transaction tx;
   if (!InitScript::THIS->SpendHeart(LvupCost(floorType[f], floorlv[f]))) return;
   floorlv[f] += 1;
   if (floorlv[f] % 3 == 0) LvUpClassFurniture();
@@ -157,6 +159,7 @@ void ClassManager::LvUpClassFurniture() {
 void ClassManager::Lv5Furniture_feather() {
   const int f = ManagedFloorIndex();
   if (f < 0 || !InitScript::THIS) return;
+  PrefsStore::Transaction tx;
   if (!InitScript::THIS->SpendFeather(kSpecialFurnitureFeathers)) return;
   floorFurniturelv[f] += 1;
   EventManager::TriggerEvent(Events::LvUpClass);
@@ -166,6 +169,7 @@ void ClassManager::SelectTeacher(int num) {
   const int f = ManagedFloorIndex();
   if (f < 0 || !InitScript::THIS || num < 1 || num > 4) return;
   AudioDevice::Effect("levelup");
+  PrefsStore::Transaction tx;
   if (floorTotalTeacherlv[f] >= num) {
     floorNowTeacherlv[f] = num;
     EventManager::TriggerEvent(Events::TeacherData);

@@ -12,6 +12,7 @@
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PrefsStore.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Widgets.h"
 #include "ui/SceneKit.h"
@@ -115,6 +116,8 @@ void GraduationInfo::OneOpen() {
 void GraduationInfo::Close() {
   // Only a shown panel pays out: a second press in the same frame does nothing.
   if (!gameObject->activeInHierarchy()) return;
+  // The payout and everything the new vacation changes, committed once (also when closed by itself).
+  PrefsStore::Transaction tx;
   EventManager::TriggerEvent(Events::ReadyToNextRound);
   gameObject->SetActive(false);
 }

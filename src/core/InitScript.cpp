@@ -34,6 +34,7 @@ void InitScript::OnEnable() {
   LoadClassLists();
   PrefsStore& s = PrefsStore::current();
   totalclass = s.GetInt("TotalClass", 0);
+  ReconcileClassCount();
   totalSemester = s.GetInt("TotalSemester", 1);
   heart = s.GetFloat("HeartAmount", startHeart_test);
   feather = s.GetFloat("FeatherAmount", startFeather_test);
@@ -77,6 +78,24 @@ void InitScript::LoadClassLists() {
   pad(cm->floorFurniturelv, 0);
   pad(cm->floorNowTeacherlv, 0);
   pad(cm->floorTotalTeacherlv, 0);
+}
+
+// The lists are what the storeys show: a count that disagrees with them (a
+// save from before changes were committed whole) would price and place the
+// next class wrongly.
+void InitScript::ReconcileClassCount() {
+  const ClassManager* cm = ClassManager::THIS;
+  PrefsStore& s = PrefsStore::current();
+  if (!cm || (!s.HasKey("TotalClass") && !s.HasKey("FloorTypes"))) return;
+  const int built = static_cast<int>(cm->floorType.size());
+  const int next = s.GetInt("NextClassType", 0);
+  if (totalclass == built && next == built) return;
+  Log::Error("Saved TotalClass " + std::to_string(totalclass) + " and NextClassType " + std::to_string(next) +
+             " disagree with the " + std::to_string(built) + " saved classes; both set to " + std::to_string(built));
+  totalclass = built;
+  PrefsStore::Transaction tx(s);
+  s.SetInt("TotalClass", built);
+  s.SetInt("NextClassType", built);
 }
 
 void InitScript::Update() {
@@ -140,6 +159,7 @@ void InitScript::AddSemester() {
 void InitScript::SaveAllClassLists() const {
   const ClassManager* cm = ClassManager::THIS;
   if (!cm) return;
+  PrefsStore::Transaction tx;
   PrefArrays::SetIntArray("FloorTypes", cm->floorType);
   PrefArrays::SetIntArray("FloorLVs", cm->floorlv);
   PrefArrays::SetIntArray("FloorSpeedLVs", cm->floorSpeedlv);
@@ -151,6 +171,7 @@ void InitScript::SaveAllClassLists() const {
 void InitScript::SaveAchievementRewards() const { PrefArrays::SetBoolArray("AchievementRewardTF", achievementReward); }
 
 void InitScript::AddFloor(GameObject*, EventParam) {
+  PrefsStore::Transaction tx;  // the count never disagrees with the lists on disk
   totalclass += 1;
   PrefsStore::current().SetInt("TotalClass", totalclass);
   PrefsStore::current().SetInt("NextClassType", totalclass);
@@ -160,6 +181,7 @@ void InitScript::AddFloor(GameObject*, EventParam) {
 void InitScript::LvUpClass(GameObject*, EventParam) {
   const ClassManager* cm = ClassManager::THIS;
   if (!cm) return;
+  PrefsStore::Transaction tx;
   PrefArrays::SetIntArray("FloorLVs", cm->floorlv);
   PrefArrays::SetIntArray("FloorFurnitureLVs", cm->floorFurniturelv);
   PrefArrays::SetIntArray("FloorNowTeacherLVs", cm->floorNowTeacherlv);
@@ -173,6 +195,7 @@ void InitScript::ClassSpeedLvUP(GameObject*, EventParam) {
 void InitScript::TeacherData(GameObject*, EventParam) {
   const ClassManager* cm = ClassManager::THIS;
   if (!cm) return;
+  PrefsStore::Transaction tx;
   PrefArrays::SetIntArray("FloorNowTeacherLVs", cm->floorNowTeacherlv);
   PrefArrays::SetIntArray("FloorTotalTeacherlv", cm->floorTotalTeacherlv);
 }

@@ -8,6 +8,9 @@
 //   store the new balance at once and trigger the matching "...AmountChanged".
 // - Spend* of more than the balance changes nothing and returns false
 //   (heart and feather also trigger "ShowShop" "0").
+// - Each handler saves all its keys in one store transaction; at load a
+//   "TotalClass" or "NextClassType" that disagrees with the saved lists is set
+//   to the lists' length (one log line).
 #pragma once
 #include <vector>
 
@@ -51,5 +54,6 @@ class InitScript : public Component {
 
  private:
   void LoadClassLists();
+  void ReconcileClassCount();
   bool subscribed_ = false;
 };

@@ -13,6 +13,7 @@
 #include "platform/Analytics.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PrefsStore.h"
 #include "platform/Time.h"
 #include "platform/services/Vibration.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -60,6 +61,11 @@ void MainGameManager::FeatherAmountGUIUpdate(GameObject*, EventParam) {
 
 void MainGameManager::GameStartButton() {
   if (!InitScript::THIS || InitScript::THIS->totalclass <= 0) return;
+  // A semester starts once: a second start would hatch a second batch and pay twice.
+  if (nowInGame) return;
+  // Started by hand before the automatic start fired: that one must not fire later.
+  if (autoStart_) StopRoutine(autoStart_);
+  autoStart_ = {};
   EventManager::TriggerEvent(Events::GameStart);
   FloorsManager* fm = floorsManager;
   if (fm && InitScript::THIS->totalclass < fm->maxFloorNum && fm->readytobuild)
@@ -113,6 +119,7 @@ void MainGameManager::SumHeartAmount() {
 }
 
 void MainGameManager::GameEndButton() {
+  PrefsStore::Transaction tx;  // the achievements of every floor and grade, and the semester count: one commit
   SumHeartAmount();
   if (floorsManager) floorsManager->gameObject->transform.localPosition = {0, -10000, 0};
   EventManager::TriggerEvent(Events::Graduation);
@@ -123,6 +130,7 @@ void MainGameManager::GameEndButton() {
 }
 
 void MainGameManager::ReadyNextRound(GameObject*, EventParam) {
+  PrefsStore::Transaction tx;  // the credits, the semester and the statistics: one commit
   InitScript* init = InitScript::THIS;
   if (init) {
     init->AddHeart(addheartamount);
@@ -150,11 +158,13 @@ void MainGameManager::ReadyNextRound(GameObject*, EventParam) {
   for (GameObject* o : ingameOffButtons)
     if (o) o->SetActive(true);
   if (festivalButton) festivalButton->SetActive(false);
-  if (nowAutoOn) autoStart_ = StartRoutine(AutoStart());
+  if (autoStart_) StopRoutine(autoStart_);
+  autoStart_ = nowAutoOn ? StartRoutine(AutoStart()) : RoutineHandle{};
 }
 
 Routine MainGameManager::AutoStart() {
   co_await WaitForSeconds{5.0f};
+  autoStart_ = {};
   if (nowAutoOn && !vacationchangeAuto) GameStartButton();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/MemoryPrefsStore.h"
 
+#include "platform/Log.h"
+
 namespace {
 MemoryPrefsStore g_fallback;
 PrefsStore* g_current = &g_fallback;
@@ -7,6 +9,12 @@ PrefsStore* g_current = &g_fallback;
 
 PrefsStore& PrefsStore::current() { return *g_current; }
 void PrefsStore::SetCurrent(PrefsStore* store) { g_current = store ? store : &g_fallback; }
+
+void PrefsStore::ReportUnsaved(const std::string& line) {
+  if (unsaved_) return;
+  unsaved_ = true;
+  Log::Error(line);
+}
 
 bool MemoryPrefsStore::Put(std::string_view key, Value v) {
   if (refuseWrites) return false;

@@ -1,5 +1,6 @@
 // In-memory PrefsStore for tests and for running on when the disk store fails.
-// refuseWrites makes every write fail (tests of refused writes).
+// refuseWrites makes it a store that refuses outright: every write returns
+// false and changes nothing (tests of callers that check the result).
 #pragma once
 #include <map>
 #include <string>
@@ -24,6 +25,11 @@ class MemoryPrefsStore : public PrefsStore {
   // Loads a value without the refusal check (seeding from a failed disk store).
   void Seed(std::string key, Value v) { values_[std::move(key)] = std::move(v); }
   const std::map<std::string, Value, std::less<>>& values() const { return values_; }
+  // The stored value, or nullptr.
+  const Value* Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+  }
   bool refuseWrites = false;
 
  private:

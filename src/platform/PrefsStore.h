@@ -1,9 +1,15 @@
 // Persistent key-value store: int, float and text values by text key.
 //
 // Contract:
-// - Every Set is written through at once (one committed transaction in the
-//   SQLite backend). It returns false when the store refused the write; the
-//   previous value then stays, in memory and on disk.
+// - A Set changes the value every later Get sees, at once. Outside a
+//   transaction it is also committed at once; inside one, every change of the
+//   scope is committed together when the outermost scope ends, so the disk
+//   holds all of them or none.
+// - Set returns false when the change could not be made durable (disk full,
+//   read-only file). The game then runs on from memory: the value stays, the
+//   failure is logged once per store and unsaved() turns true, and every
+//   later commit retries the changes still unwritten.
+// - A Set of the value already stored does nothing.
 // - Get of a missing key, or of a key stored with another kind, returns the
 //   default (as the game's key-value store does).
 // - PrefsStore::current() is the store the game uses; tests install an
@@ -25,7 +31,38 @@ class PrefsStore {
   virtual bool DeleteKey(std::string_view key) = 0;
   virtual bool DeleteAll() = 0;
 
+  // One change of several keys: every write inside the scope (and inside
+  // nested scopes) is committed once, when the outermost scope ends.
+  class Transaction {
+   public:
+    explicit Transaction(PrefsStore& store = current()) : store_(store) { store_.Begin(); }
+    ~Transaction() { store_.End(); }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    PrefsStore& store_;
+  };
+  bool inTransaction() const { return depth_ > 0; }
+
+  // True once a change could not be made durable; the game tells the player.
+  bool unsaved() const { return unsaved_; }
+  // Logs `line` the first time only, and marks the store unsaved.
+  void ReportUnsaved(const std::string& line);
+
   static PrefsStore& current();
   // Not owned; nullptr restores the built-in in-memory store.
   static void SetCurrent(PrefsStore* store);
+
+ protected:
+  // Writes everything changed since the last commit; false when it could not.
+  virtual bool Commit() { return true; }
+
+ private:
+  void Begin() { ++depth_; }
+  void End() {
+    if (--depth_ == 0) Commit();
+  }
+  int depth_ = 0;
+  bool unsaved_ = false;
 };

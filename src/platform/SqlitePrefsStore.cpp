@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -56,8 +59,8 @@ bool LoadRows(sqlite3* db, MemoryPrefsStore& into, std::string* error) {
 }  // namespace
 
 SqlitePrefsStore::~SqlitePrefsStore() {
-  sqlite3_finalize(upsert_);
-  sqlite3_finalize(delete_);
+  if (db_ && !inTransaction()) Commit();  // a last try for what is still unwritten
+  for (sqlite3_stmt* st : {upsert_, delete_, deleteAll_, begin_, commit_, rollback_}) sqlite3_finalize(st);
   if (db_) sqlite3_close(db_);
 }
 
@@ -96,13 +99,24 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
   if (!Exec(s->db_, "PRAGMA journal_mode=WAL", error) || !Exec(s->db_, "PRAGMA synchronous=NORMAL", error) ||
       !Exec(s->db_, kSchema, error) || !LoadRows(s->db_, s->cache_, error))
     return nullptr;
-  const char* upsert =
-      "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"
-      " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-  if (sqlite3_prepare_v2(s->db_, upsert, -1, &s->upsert_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(s->db_, "DELETE FROM prefs WHERE key = ?1", -1, &s->delete_, nullptr) != SQLITE_OK) {
-    if (error) *error = sqlite3_errmsg(s->db_);
-    return nullptr;
+  const struct {
+    sqlite3_stmt** st;
+    const char* sql;
+  } statements[] = {
+      {&s->upsert_,
+       "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"
+       " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+      {&s->delete_, "DELETE FROM prefs WHERE key = ?1"},
+      {&s->deleteAll_, "DELETE FROM prefs"},
+      {&s->begin_, "BEGIN"},
+      {&s->commit_, "COMMIT"},
+      {&s->rollback_, "ROLLBACK"},
+  };
+  for (const auto& st : statements) {
+    if (sqlite3_prepare_v3(s->db_, st.sql, -1, SQLITE_PREPARE_PERSISTENT, st.st, nullptr) != SQLITE_OK) {
+      if (error) *error = sqlite3_errmsg(s->db_);
+      return nullptr;
+    }
   }
   return s;
 }
@@ -115,68 +129,116 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::OpenOrFallBack(const std::string& 
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) LoadRows(db, *memory, nullptr);
   if (db) sqlite3_close(db);
-  Log::Error("Save file " + path + " cannot be used (" + error +
-             "); playing on from memory, progress will not be kept");
+  memory->ReportUnsaved("Save file " + path + " cannot be used (" + error +
+                        "); playing on from memory, progress will not be kept");
   return memory;
 }
 
-void SqlitePrefsStore::ReportWriteFailure() {
-  if (reportedFailure_) return;
-  reportedFailure_ = true;
-  Log::Error("Could not write the save file " + path_ + " (" + sqlite3_errmsg(db_) +
-             "); changes are kept in memory only");
+namespace {
+bool SameValue(const MemoryPrefsStore::Value& a, const MemoryPrefsStore::Value& b) {
+  if (a.index() != b.index()) return false;
+  // Bit for bit: -0 over 0, or a NaN, is a change.
+  if (const float* f = std::get_if<float>(&a))
+    return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+  return a == b;
 }
 
-bool SqlitePrefsStore::Upsert(std::string_view key, const MemoryPrefsStore::Value& v) {
-  sqlite3_reset(upsert_);
-  sqlite3_clear_bindings(upsert_);
-  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (const int* i = std::get_if<int>(&v)) {
+bool Step(sqlite3_stmt* st) {
+  const int rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  return rc == SQLITE_DONE;
+}
+}  // namespace
+
+void SqlitePrefsStore::ReportWriteFailure() {
+  ReportUnsaved("Could not write the save file " + path_ + " (" + sqlite3_errmsg(db_) +
+                "); playing on from memory, later changes retry the save");
+}
+
+bool SqlitePrefsStore::Write(const std::string& key) {
+  const MemoryPrefsStore::Value* v = cache_.Find(key);
+  if (!v) {
+    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    return Step(delete_);
+  }
+  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (const int* i = std::get_if<int>(v)) {
     sqlite3_bind_text(upsert_, 2, "int", 3, SQLITE_STATIC);
     sqlite3_bind_int64(upsert_, 3, *i);
-  } else if (const float* f = std::get_if<float>(&v)) {
+  } else if (const float* f = std::get_if<float>(v)) {
     sqlite3_bind_text(upsert_, 2, "float", 5, SQLITE_STATIC);
     sqlite3_bind_double(upsert_, 3, *f);
   } else {
-    const std::string& t = std::get<std::string>(v);
+    const std::string& t = std::get<std::string>(*v);
     sqlite3_bind_text(upsert_, 2, "text", 4, SQLITE_STATIC);
-    sqlite3_bind_text(upsert_, 3, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(upsert_, 3, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
   }
-  const int rc = sqlite3_step(upsert_);
-  sqlite3_reset(upsert_);
-  if (rc != SQLITE_DONE) {
-    ReportWriteFailure();
-    return false;
-  }
-  return true;
+  return Step(upsert_);
 }
 
-bool SqlitePrefsStore::SetInt(std::string_view key, int value) {
-  return Upsert(key, value) && cache_.SetInt(key, value);
+bool SqlitePrefsStore::WriteGroup(const KeySet& keys, bool clearAll) {
+  // One key commits on its own; more go in one transaction, all or none.
+  const bool single = keys.size() == 1 && !clearAll;
+  bool ok = single || Step(begin_);
+  if (ok && clearAll) ok = Step(deleteAll_);
+  for (auto it = keys.begin(); ok && it != keys.end(); ++it) ok = Write(*it);
+  if (ok && !single) ok = Step(commit_);
+  if (ok) return true;
+  ReportWriteFailure();  // before the rollback, which would replace the message
+  if (!sqlite3_get_autocommit(db_)) Step(rollback_);
+  return false;
 }
-bool SqlitePrefsStore::SetFloat(std::string_view key, float value) {
-  return Upsert(key, value) && cache_.SetFloat(key, value);
+
+bool SqlitePrefsStore::Commit() {
+  if (dirty_.empty() && !clearAll_ && pending_.empty()) return true;
+  // A refused change that shares a key with this one goes with it: the file
+  // must never hold half of either.
+  KeySet group = std::move(dirty_);
+  dirty_.clear();
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    const bool shared = std::any_of(it->begin(), it->end(), [&](const std::string& k) { return group.count(k); });
+    if (shared) {
+      group.merge(*it);
+      it = pending_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  const bool clearAll = clearAll_;
+  bool ok = true;
+  if (!group.empty() || clearAll) {
+    ok = WriteGroup(group, clearAll);
+    if (ok) clearAll_ = false;
+  }
+  // Earlier refused changes, each still whole, get another try.
+  for (auto it = pending_.begin(); it != pending_.end();) it = WriteGroup(*it, false) ? pending_.erase(it) : ++it;
+  if (!ok && !group.empty()) pending_.push_back(std::move(group));
+  return ok;
 }
-bool SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
-  return Upsert(key, std::string(value)) && cache_.SetString(key, value);
+
+bool SqlitePrefsStore::Put(std::string_view key, MemoryPrefsStore::Value v) {
+  const MemoryPrefsStore::Value* old = cache_.Find(key);
+  if (old && SameValue(*old, v)) return inTransaction() || pending_.empty() || Commit();
+  cache_.Seed(std::string(key), std::move(v));
+  dirty_.emplace(key);
+  return inTransaction() || Commit();
 }
+
+bool SqlitePrefsStore::SetInt(std::string_view key, int value) { return Put(key, value); }
+bool SqlitePrefsStore::SetFloat(std::string_view key, float value) { return Put(key, value); }
+bool SqlitePrefsStore::SetString(std::string_view key, std::string_view value) { return Put(key, std::string(value)); }
 
 bool SqlitePrefsStore::DeleteKey(std::string_view key) {
-  sqlite3_reset(delete_);
-  sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  const int rc = sqlite3_step(delete_);
-  sqlite3_reset(delete_);
-  if (rc != SQLITE_DONE) {
-    ReportWriteFailure();
-    return false;
-  }
-  return cache_.DeleteKey(key);
+  if (!cache_.HasKey(key)) return inTransaction() || pending_.empty() || Commit();
+  cache_.DeleteKey(key);
+  dirty_.emplace(key);
+  return inTransaction() || Commit();
 }
 
 bool SqlitePrefsStore::DeleteAll() {
-  if (!Exec(db_, "DELETE FROM prefs", nullptr)) {
-    ReportWriteFailure();
-    return false;
-  }
-  return cache_.DeleteAll();
+  cache_.DeleteAll();
+  dirty_.clear();
+  pending_.clear();
+  clearAll_ = true;
+  return inTransaction() || Commit();
 }

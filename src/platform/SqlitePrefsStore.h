@@ -1,17 +1,23 @@
 // PrefsStore on one SQLite file (table "prefs", see the README for the schema).
 //
 // Contract:
-// - Open() creates the directory and the file as needed. Every Set is one
-//   committed upsert (WAL, synchronous=NORMAL) with bound parameters; reads
-//   come from an in-memory copy loaded at open.
-// - A failed write returns false and keeps the previous value; it is logged
-//   once per store ("Could not write the save file ..."), not once per write.
+// - Open() creates the directory and the file as needed. Reads come from an
+//   in-memory copy loaded at open; every change goes to that copy first.
+// - A change outside a transaction is one committed upsert (WAL,
+//   synchronous=NORMAL); the changes of a transaction are committed together
+//   in one SQLite transaction, so the file holds all of them or none.
+// - A write the file refuses keeps the new value in memory and stays pending:
+//   the next commit writes it again with its own changes. The failure is
+//   logged once per store ("Could not write the save file ...") and marks the
+//   store unsaved(). Closing the store tries the pending changes once more.
 // - If the file cannot be opened, or is not a usable store, OpenOrFallBack
 //   returns a store that runs from memory, seeded with whatever rows could be
-//   read, and logs one line saying so.
+//   read, logs one line saying so and is unsaved() from the start.
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/MemoryPrefsStore.h"
 
@@ -43,14 +49,29 @@ class SqlitePrefsStore : public PrefsStore {
   bool DeleteAll() override;
   const std::string& path() const { return path_; }
 
+ protected:
+  bool Commit() override;
+
  private:
   SqlitePrefsStore() = default;
-  bool Upsert(std::string_view key, const MemoryPrefsStore::Value& v);
+  bool Put(std::string_view key, MemoryPrefsStore::Value v);
+  // Writes the cached value of key, or deletes it when the cache has none.
+  bool Write(const std::string& key);
   void ReportWriteFailure();
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
   MemoryPrefsStore cache_;
+  using KeySet = std::set<std::string, std::less<>>;
+  bool WriteGroup(const KeySet& keys, bool clearAll);
+  // Keys changed in memory and not yet committed by this change or transaction.
+  KeySet dirty_;
+  // Earlier changes the file refused, each kept whole; retried by every commit.
+  std::vector<KeySet> pending_;
+  bool clearAll_ = false;
   std::string path_;
-  bool reportedFailure_ = false;
 };

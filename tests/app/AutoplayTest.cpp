@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +37,37 @@ double Field(const std::string& line, const std::string& key, size_t from = 0) {
   return at == std::string::npos ? -1 : std::stod(line.substr(at + key.size() + 3));
 }
 
+// Checks one semester line: five graduates per class, paid as the tables say.
+void ExpectPaidAsTheTablesSay(const std::string& l, const CsvTable& cost) {
+  SCOPED_TRACE(l);
+  const size_t g = l.find("\"graduates\":{");
+  ASSERT_NE(g, std::string::npos);
+  double hearts = 0, feathers = 0;
+  int graduates = 0;
+  for (int type = 0; type < 16; ++type) {
+    const size_t at = l.find("\"" + std::to_string(type) + "\":[", g);
+    if (at == std::string::npos || at > l.find("}", g)) continue;
+    std::istringstream counts(l.substr(l.find('[', at) + 1));
+    int perClass = 0;
+    for (int grade = 0; grade < 5; ++grade) {
+      int c = 0;
+      char sep;
+      counts >> c >> sep;
+      perClass += c;
+      (grade <= 2 ? hearts : feathers) += c * cost.Tolerant(33 + grade, 2 + type);
+    }
+    EXPECT_EQ(perClass, 5) << "class type " << type;
+    graduates += perClass;
+  }
+  EXPECT_EQ(graduates, 5 * Field(l, "classes"));
+  const size_t payout = l.find("\"payout\":");
+  EXPECT_DOUBLE_EQ(Field(l, "heart", payout), hearts);
+  EXPECT_DOUBLE_EQ(Field(l, "feather", payout), feathers);
+  // Balances never go below zero: every purchase was checked against them.
+  EXPECT_GE(Field(l, "heart"), 0);
+  EXPECT_GE(Field(l, "feather"), 0);
+}
+
 TEST(Autoplay, ThreeSemestersPlayTheSameGameTwiceAndPayWhatTheTablesGive) {
   const auto dir = std::filesystem::temp_directory_path() / ("qh-autoplay-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
@@ -57,30 +89,33 @@ TEST(Autoplay, ThreeSemestersPlayTheSameGameTwiceAndPayWhatTheTablesGive) {
   for (int i = 0; i < 3; ++i) {
     const std::string& l = lines[i];
     EXPECT_EQ(Field(l, "semester"), i + 1);
-    // Payout = the graduates times the table's pay per type and grade.
-    const size_t g = l.find("\"graduates\":{");
-    ASSERT_NE(g, std::string::npos);
-    double hearts = 0, feathers = 0;
-    int graduates = 0;
-    for (int type = 0; type < 16; ++type) {
-      const size_t at = l.find("\"" + std::to_string(type) + "\":[", g);
-      if (at == std::string::npos || at > l.find("}", g)) continue;
-      std::istringstream counts(l.substr(l.find('[', at) + 1));
-      for (int grade = 0; grade < 5; ++grade) {
-        int c = 0;
-        char sep;
-        counts >> c >> sep;
-        graduates += c;
-        (grade <= 2 ? hearts : feathers) += c * cost.Tolerant(33 + grade, 2 + type);
-      }
-    }
-    EXPECT_EQ(graduates, 5 * Field(l, "classes"));
-    const size_t payout = l.find("\"payout\":");
-    EXPECT_DOUBLE_EQ(Field(l, "heart", payout), hearts);
-    EXPECT_DOUBLE_EQ(Field(l, "feather", payout), feathers);
-    // Balances never go below zero: every purchase was checked against them.
-    EXPECT_GE(Field(l, "heart"), 0);
-    EXPECT_GE(Field(l, "feather"), 0);
+    ExpectPaidAsTheTablesSay(l, cost);
+  }
+  std::filesystem::remove_all(dir);
+}
+// With the automatic start on, the player's own start inside the five seconds
+// before the automatic one must not start the semester a second time: one
+// batch of five per class, one payout, credited once.
+TEST(Autoplay, AutomaticStartOnRunsEachSemesterOnceAndPaysItOnce) {
+  const auto dir = std::filesystem::temp_directory_path() / ("qh-autostart-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const auto store = dir / "run.sqlite3";
+  const auto script = dir / "switch-on.txt";
+  std::filesystem::remove(store);
+  std::ofstream(script) << "frames 3\npress AutoStartButton\nframes 3\n";
+  int code = 0;
+  const std::string out = RunGame("--headless --autoplay --semesters 3 --seed 7 --script " + script.string() +
+                                      " --store " + store.string() + " --dump-state",
+                                  &code);
+  ASSERT_EQ(code, 0);
+  const auto lines = Lines(out);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(Field(lines[3], "totalSemester"), 4);
+  const CsvTable cost = CsvTable::Parse(TextAsset::Load(QH_SOURCE_DATA_DIR, "ClasslvCost"));
+  for (int i = 0; i < 3; ++i) {
+    const std::string& l = lines[i];
+    EXPECT_EQ(Field(l, "semester"), i + 1);
+    ExpectPaidAsTheTablesSay(l, cost);
   }
   std::filesystem::remove_all(dir);
 }

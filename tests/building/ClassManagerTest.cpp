@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CoreFixture.h"
+#include "FailingStore.h"
 #include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "core/PrefArrays.h"
@@ -231,3 +232,67 @@ TEST(ClassManagerTables, ShortTablesLogAndReadZerosAndTeacherTextsFollowTheLangu
   EXPECT_EQ(ClassManager::class_teacherLvText[5], "");
 }
 }  // namespace
+
+namespace {
+// What a save file holds of the school, read as the game loads it.
+struct SavedSchool {
+  int totalClass, nextType;
+  float heart;
+  std::vector<size_t> listSizes;
+};
+SavedSchool ReadSaved() {
+  PrefsStore& s = PrefsStore::current();
+  SavedSchool saved{s.GetInt("TotalClass"), s.GetInt("NextClassType"), s.GetFloat("HeartAmount"), {}};
+  for (const char* k :
+       {"FloorTypes", "FloorLVs", "FloorSpeedLVs", "FloorFurnitureLVs", "FloorNowTeacherLVs", "FloorTotalTeacherlv"})
+    saved.listSizes.push_back(PrefArrays::GetIntArray(k).size());
+  return saved;
+}
+}  // namespace
+
+// Buying a class changes nine keys (the hearts, the count, the next type, six
+// lists). Whichever of them the disk refuses, the file holds the school before
+// the purchase or after it, never a count that disagrees with its lists; the
+// game plays on with the class it paid for and saves it once the disk works.
+TEST(ClassManagerSave, ARefusedWriteWhileBuyingAClassLeavesTheOldSchoolOnDiskAndTheNewInPlay) {
+  const float start = 1e7f;
+  for (int n = 1; n <= 9; ++n) {
+    SCOPED_TRACE("refused write " + std::to_string(n));
+    FailingStore disk;
+    {
+      CoreFixture f(false);
+      PrefsStore::SetCurrent(&disk.store());
+      f.Start(start);
+      f.cm().AddClass();
+      disk.RefuseWriteNumber(n);
+      f.cm().AddClass();
+      EXPECT_EQ(f.init().totalclass, 2);
+      EXPECT_EQ(f.cm().floorType.size(), 2u);
+      EXPECT_FLOAT_EQ(f.init().heart, start - Cell(2, 0) - Cell(2, 1));
+      EXPECT_TRUE(disk.store().unsaved());
+
+      disk.Reopen();  // a crash now: what would the next start load?
+      const SavedSchool old = ReadSaved();
+      EXPECT_EQ(old.totalClass, 1);
+      EXPECT_EQ(old.nextType, 1);
+      EXPECT_FLOAT_EQ(old.heart, start - Cell(2, 0));
+      EXPECT_EQ(old.listSizes, std::vector<size_t>(6, 1));
+    }
+    // The same again without the crash: the next change saves the purchase too.
+    FailingStore again;
+    CoreFixture f(false);
+    PrefsStore::SetCurrent(&again.store());
+    f.Start(start);
+    f.cm().AddClass();
+    again.RefuseWriteNumber(n);
+    f.cm().AddClass();
+    again.DiskRecovers();
+    f.init().AddStars(1);
+    again.Reopen();
+    const SavedSchool now = ReadSaved();
+    EXPECT_EQ(now.totalClass, 2);
+    EXPECT_EQ(now.nextType, 2);
+    EXPECT_FLOAT_EQ(now.heart, start - Cell(2, 0) - Cell(2, 1));
+    EXPECT_EQ(now.listSizes, std::vector<size_t>(6, 2));
+  }
+}

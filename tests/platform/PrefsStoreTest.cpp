@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FailingStore.h"
 #include "platform/Log.h"
 #include "platform/MemoryPrefsStore.h"
 #include "platform/SqlitePrefsStore.h"
@@ -270,7 +271,9 @@ struct RefusalCase {
 
 class SqliteRefusalTest : public SqlitePrefsTest, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(SqliteRefusalTest, RefusedWriteReturnsFalseKeepsTheOldValueAndIsLoggedOnce) {
+// The game runs on from memory: the refused value is what it reads, the file
+// keeps its old one, and other keys go on saving.
+TEST_P(SqliteRefusalTest, RefusedWriteKeepsTheNewValueInMemoryTheOldOnDiskAndIsLoggedOnce) {
   const RefusalCase& c = GetParam();
   auto s = OpenSqlite(path);
   ASSERT_TRUE(s);
@@ -281,25 +284,23 @@ TEST_P(SqliteRefusalTest, RefusedWriteReturnsFalseKeepsTheOldValueAndIsLoggedOnc
   RawDb(path).Exec(c.trigger);
 
   LogCapture capture;
+  EXPECT_FALSE(s->unsaved());
   EXPECT_FALSE(s->SetInt("locked", 2));
   EXPECT_FALSE(s->SetString("locked", "two"));
   EXPECT_FALSE(s->SetFloat("locked", 2.0f));
   EXPECT_TRUE(s->SetInt("free", 2)) << "other keys still write";
   ASSERT_EQ(capture.Lines().size(), 1u) << "logged once per store, not once per write";
   EXPECT_TRUE(capture.Contains("Could not write the save file"));
+  EXPECT_TRUE(s->unsaved());
 
-  auto check = [&](PrefsStore& store, const char* when) {
-    SCOPED_TRACE(when);
-    EXPECT_EQ(store.HasKey("locked"), c.lockedExistsBefore);
-    EXPECT_EQ(store.GetInt("locked", -1), c.lockedExistsBefore ? 1 : -1);
-    EXPECT_EQ(store.GetString("locked", "none"), "none");
-    EXPECT_EQ(store.GetInt("free"), 2);
-  };
-  check(*s, "in memory");
+  EXPECT_EQ(s->GetFloat("locked"), 2.0f);
+  EXPECT_EQ(s->GetInt("free"), 2);
   s.reset();
   auto reopened = OpenSqlite(path);
   ASSERT_TRUE(reopened);
-  check(*reopened, "after reopening");
+  EXPECT_EQ(reopened->HasKey("locked"), c.lockedExistsBefore);
+  EXPECT_EQ(reopened->GetInt("locked", -1), c.lockedExistsBefore ? 1 : -1);
+  EXPECT_EQ(reopened->GetInt("free"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -313,6 +314,76 @@ INSTANTIATE_TEST_SUITE_P(
             "CREATE TRIGGER t BEFORE INSERT ON prefs WHEN NEW.key='locked' BEGIN SELECT RAISE(ABORT,'no'); END;",
             false}),
     [](const ::testing::TestParamInfo<RefusalCase>& i) { return std::string(i.param.name); });
+
+// ---- Transactions, unchanged writes and retries ----
+
+TEST_F(SqlitePrefsTest, ATransactionCommitsOnceWhenTheOutermostScopeEnds) {
+  auto s = OpenSqlite(path);
+  ASSERT_TRUE(s);
+  RawDb raw(path);
+  {
+    PrefsStore::Transaction outer(*s);
+    EXPECT_TRUE(s->SetInt("a", 1));
+    {
+      PrefsStore::Transaction inner(*s);
+      EXPECT_TRUE(s->SetString("b", "two"));
+    }
+    EXPECT_EQ(s->GetString("b"), "two") << "reads see the change at once";
+    EXPECT_THAT(raw.Rows("SELECT key FROM prefs"), IsEmpty()) << "nothing is committed inside the scope";
+    EXPECT_TRUE(s->DeleteKey("a"));
+    EXPECT_TRUE(s->SetFloat("c", 3.5f));
+  }
+  EXPECT_FALSE(s->inTransaction());
+  EXPECT_THAT(raw.Rows("SELECT key, value FROM prefs ORDER BY key"), ElementsAre("b|two", "c|3.5"));
+}
+
+TEST(SqliteTransactionTest, ARefusedWriteInsideATransactionLeavesTheFileAsItWasAndTheNextCommitWritesItAll) {
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE("refused write " + std::to_string(n));
+    FailingStore disk;
+    SqlitePrefsStore& s = disk.store();
+    ASSERT_TRUE(s.SetInt("x", 0));
+    ASSERT_TRUE(s.SetInt("y", 0));
+    disk.RefuseWriteNumber(n);
+    {
+      PrefsStore::Transaction tx(s);
+      s.SetInt("x", 1);
+      s.SetInt("y", 1);
+      s.SetInt("z", 1);
+    }
+    EXPECT_TRUE(s.unsaved());
+    EXPECT_EQ(s.GetInt("x") + s.GetInt("y") + s.GetInt("z"), 3) << "the game reads the new values";
+    RawDb raw(disk.path());
+    EXPECT_THAT(raw.Rows("SELECT key, value FROM prefs ORDER BY key"), ElementsAre("x|0", "y|0"))
+        << "all or nothing on disk";
+    // The next change retries what is still unwritten.
+    disk.DiskRecovers();
+    EXPECT_TRUE(s.SetInt("w", 1));
+    EXPECT_THAT(raw.Rows("SELECT key, value FROM prefs ORDER BY key"), ElementsAre("w|1", "x|1", "y|1", "z|1"));
+  }
+}
+
+TEST_F(SqlitePrefsTest, WritingTheStoredValueAgainWritesNothing) {
+  auto s = OpenSqlite(path);
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->SetInt("i", 4));
+  ASSERT_TRUE(s->SetFloat("f", 0.0f));
+  ASSERT_TRUE(s->SetString("t", "x"));
+  // Any write now would be refused and logged.
+  RawDb(path).Exec(
+      "CREATE TRIGGER no BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT,'no'); END;"
+      "CREATE TRIGGER no2 BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT,'no'); END;");
+  LogCapture capture;
+  EXPECT_TRUE(s->SetInt("i", 4));
+  EXPECT_TRUE(s->SetFloat("f", 0.0f));
+  EXPECT_TRUE(s->SetString("t", "x"));
+  EXPECT_TRUE(s->DeleteKey("missing"));
+  EXPECT_THAT(capture.Lines(), IsEmpty());
+  EXPECT_FALSE(s->unsaved());
+  // Another kind, or the other zero, is a change.
+  EXPECT_FALSE(s->SetFloat("f", -0.0f));
+  EXPECT_TRUE(s->unsaved());
+}
 
 // ---- Running on from memory ----
 

@@ -219,6 +219,42 @@ TEST(SchoolScene, AutomaticStartFiveSecondsLaterAndItsCancellations) {
   }
 }
 
+// The player's start inside the five seconds before the automatic one: the
+// semester starts once, and the automatic start neither restarts it nor
+// starts the next vacation short.
+TEST(SchoolScene, APlayersStartBeforeTheAutomaticOneStartsTheSemesterOnce) {
+  School s(SavedSchool(1));
+  s.t.Step();
+  Counter* starts = s.Listen(Events::GameStart);
+  auto endAndClose = [&] {
+    s.game().GameEndButton();
+    s.Press("GraduationPanel/Panel/ShowAllButton");
+    s.Press("GraduationPanel/Panel/CloseButton");
+  };
+  s.game().nowAutoOn = true;
+  s.Press("StartButton");
+  endAndClose();
+  s.t.Step(30);
+  s.Press("StartButton");
+  ASSERT_EQ(starts->seen.size(), 2u);
+  s.game().GameStartButton();  // a start while one runs is ignored
+  s.t.Step(30 * 5);
+  EXPECT_EQ(starts->seen.size(), 2u) << "the automatic start fired inside the running semester";
+  EXPECT_TRUE(s.game().nowInGame);
+
+  // A semester started by hand and over before the automatic start would have
+  // fired: the next vacation still lasts its full five seconds.
+  endAndClose();
+  s.t.Step(30);
+  s.Press("StartButton");
+  endAndClose();
+  ASSERT_EQ(starts->seen.size(), 3u);
+  s.t.Step(30 * 9 / 2);
+  EXPECT_EQ(starts->seen.size(), 3u) << "the stale automatic start cut the vacation short";
+  s.t.Step(30);
+  EXPECT_EQ(starts->seen.size(), 4u);
+}
+
 TEST(SchoolScene, SpeedUpTapsStackOnTheTimeScale) {
   School s(SavedSchool(1));
   s.t.Step();

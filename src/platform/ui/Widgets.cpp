@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PrefsStore.h"
 #include "platform/Scene.h"
 
 void Text::Render(Painter& p) {
@@ -62,6 +63,8 @@ void Image::Render(Painter& p) {
 void Image::RenderAfterChildren(Painter&) {}
 
 void Button::Click() {
+  // One press is one player action: whatever it changes is committed once.
+  PrefsStore::Transaction tx;
   if (onAnyClick) onAnyClick(*this);
   // Copy: a callback may change the listeners (panels rebuild their buttons).
   const auto callbacks = onClick;
