@@ -82,12 +82,11 @@ constexpr int kMusicChannel = 0;  // reserved: effects never take it
 constexpr int kChannels = 16;
 
 // SDL_mixer and the codecs it pulls in load only when sound is first wanted.
-#define QH_MIXER_CALLS(X)                                                                                             \
-  X(Mix_OpenAudio)                                                                                                    \
-  X(Mix_CloseAudio)                                                                                                   \
-  X(Mix_AllocateChannels)                                                                                             \
-  X(Mix_ReserveChannels) X(Mix_QuerySpec) X(Mix_QuickLoad_RAW) X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel) \
-      X(Mix_Playing)
+#define QH_MIXER_CALLS(X)                                                                               \
+  X(Mix_OpenAudio)                                                                                      \
+  X(Mix_CloseAudio)                                                                                     \
+  X(Mix_AllocateChannels) X(Mix_ReserveChannels) X(Mix_QuerySpec) X(Mix_QuickLoad_RAW) X(Mix_FreeChunk) \
+      X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_Playing)
 
 struct MixerCalls {
 #define QH_MIXER_FIELD(f) decltype(&::f) f = nullptr;
