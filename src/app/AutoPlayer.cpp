@@ -1,5 +1,7 @@
 #include "app/AutoPlayer.h"
 
+#include <algorithm>
+
 #include "alumni/AlumniManager.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -98,9 +100,11 @@ bool AutoPlayer::TapVisiblePopup() {
   for (size_t i = 0; i < chicks.size(); ++i) {
     GameObject* chick = chicks[i];
     if (!chick->activeInHierarchy()) continue;
-    // A live controller is still the first on its object: components are only ever added after it.
+    // A controller still on its object and live is still the first one: components are only added after it.
     ChickController*& cc = controllers_[i];
-    if (!cc || !cc->isActiveAndEnabled()) cc = chick->GetComponent<ChickController>();
+    const auto& comps = chick->components();
+    const bool kept = cc && std::any_of(comps.begin(), comps.end(), [&](const auto& c) { return c.get() == cc; });
+    if (!kept || !cc->isActiveAndEnabled()) cc = chick->GetComponent<ChickController>();
     GameObject* popup = cc ? cc->randomPopup : nullptr;
     if (!popup || !popup->activeInHierarchy()) continue;
     const Button* b = popup->GetComponent<Button>();

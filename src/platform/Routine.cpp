@@ -144,6 +144,8 @@ void RoutineScheduler::ResumeFramePhase() {
   // Only routines that existed when the phase began; new ones wait a frame.
   const size_t n = entries_.size();
   std::vector<uint64_t> due;
+  due.swap(dueScratch_);  // a nested phase would find it empty and make its own
+  due.clear();
   for (size_t i = 0; i < n; ++i) {
     const Entry& e = entries_[i];
     if (!e.h || e.cancelled || e.running) continue;
@@ -172,14 +174,18 @@ void RoutineScheduler::ResumeFramePhase() {
     Entry* e = Find(id);
     if (e && e->h && !e->cancelled && !e->running) Resume(*e);
   }
+  dueScratch_.swap(due);
 }
 
 void RoutineScheduler::ResumeEndOfFramePhase() {
   std::vector<uint64_t> due;
+  due.swap(dueScratch_);
+  due.clear();
   for (const auto& e : entries_)
     if (e.h && !e.cancelled && !e.running && e.h.promise().wait.kind == WaitKind::EndOfFrame) due.push_back(e.id);
   for (uint64_t id : due) {
     Entry* e = Find(id);
     if (e && e->h && !e->cancelled && !e->running && e->h.promise().wait.kind == WaitKind::EndOfFrame) Resume(*e);
   }
+  dueScratch_.swap(due);
 }

@@ -126,6 +126,7 @@ class RoutineScheduler {
   void Resume(Entry& e);
   void Sweep();
   std::vector<Entry> entries_;
+  std::vector<uint64_t> dueScratch_;  // reused by the phases so a frame allocates nothing
   uint64_t nextId_ = 1;
   int depth_ = 0;  // nesting of Resume calls; entries are swept only at depth 0
 };
