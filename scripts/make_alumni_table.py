@@ -25,28 +25,33 @@ def value(e, L):
     if e == 2:
         return 0.05 * L  # speed upgrades work up to 1.5x as well
     if e == 3:
-        return 0.5 * L   # percentage points moved to the top grade, 5 at 10
+        # Percentage points moved to the top grade, a quarter from each other
+        # grade. The rarest other grade of a new class has 1 %, so the bonus
+        # stays below 4 points: no grade ever becomes impossible.
+        return 0.3 * L
     if e == 4:
         return L         # pride: read by nothing
     if e in (5, 7):
         return 0.10 * L  # away production / storage, +100 % at 10
     if e == 6:
-        return HATCH_TAPS[L]
+        return L         # egg taps saved per hatch (of 10): a whole tap every level
 
     raise ValueError(e)
 
 
-# Egg taps saved per hatch (of 10): the first level already saves one, then
-# one more every two or three levels, 5 at the maximum.
-HATCH_TAPS = [0, 1, 1, 2, 2, 3, 3, 4, 4, 4, 5]
-
 # Effects that change the economy most cost more; pride is the cheap one.
-COST_WEIGHT = [1.0, 1.0, 1.2, 1.5, 0.8, 1.0, 1.5, 1.0]
+COST_WEIGHT = [1.0, 1.0, 1.2, 1.5, 0.8, 1.0, 1.8, 1.0]
+
+
+# Effects that something in this game reads. Pride (4) is read by nothing, and
+# away production (5) and storage (7) wait for the star stack: their levels
+# are free until then, so no star is paid for a level that changes nothing.
+READ_BY_THE_GAME = {0, 1, 2, 3, 6}
 
 
 def cost(e, L):
-    if L >= 10:
-        return 0  # no step beyond the maximum
+    if L >= 10 or e not in READ_BY_THE_GAME:
+        return 0  # no step beyond the maximum; nothing to pay for
     c = 100 * COST_WEIGHT[e] * 1.45 ** L
     return int(round(c, -1 if c < 1000 else -2))
 

@@ -1,5 +1,8 @@
 #include "achievements/AchievementManagerV.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "achievements/AchievementManager.h"
 #include "building/ClassManager.h"
 #include "building/Floor.h"
@@ -125,6 +128,30 @@ void AchievementManagerV::SaveArchiveMent(const std::map<int, std::vector<int>>&
       if (it != nowthing.end() && g < static_cast<int>(it->second.size())) counts[g] += it->second[g];
       p.SetInt(CountKey(t, g), counts[g]);
     }
+  }
+  SetDiscoveryAchievements();
+}
+
+int AchievementManagerV::DiscoveredKinds() const {
+  int n = 0;
+  for (const auto& [t, counts] : accumulatedChickenTypes)
+    for (int g = 0; g < kGrades && g < static_cast<int>(counts.size()); ++g)
+      if (counts[g] >= 1 && !(t >= 1 && t <= 3 && g == 0)) ++n;  // the plain chick is one kind, type 0's
+  return n;
+}
+
+void AchievementManagerV::SetDiscoveryAchievements() {
+  AchievementManager* m = AchievementManager::instance;
+  if (!m) return;
+  constexpr std::string_view kPrefix = "PictorialBook";
+  const int n = DiscoveredKinds();
+  for (size_t i = 0; i < m->AchievementList.size(); ++i) {
+    const std::string& key = m->AchievementList[i].Key;
+    if (!key.starts_with(kPrefix)) continue;
+    int goal = 0;
+    const char* end = key.data() + key.size();
+    if (std::from_chars(key.data() + kPrefix.size(), end, goal).ptr != end) continue;
+    m->SetAchievementProgress(static_cast<int>(i), static_cast<float>(std::min(n, goal)));
   }
 }
 

@@ -10,6 +10,8 @@
 // - Graduate counts load when it is first activated (after InitScript has
 //   loaded the class lists, see BuildStartupObjects), for every floor's class
 //   type, and are written per (type, grade) by SaveArchiveMent.
+// - SaveArchiveMent also sets the "PictorialBook" + N achievements to the
+//   discovered kinds (at most N); its caller saves the states.
 // - Every hook saves all achievement states afterwards; keys missing from the
 //   achievement list are skipped.
 #pragma once
@@ -46,6 +48,8 @@ class AchievementManagerV : public Component {
   // This semester's graduates: class type -> count per grade.
   void SaveArchiveMent(const std::map<int, std::vector<int>>& nowthing);
   void SavePictorial(int type, int grade);
+  // Kinds (class type, grade) graduated at least once; the plain chick of types 1 to 3 counts once, as type 0's.
+  int DiscoveredKinds() const;
 
   float RewardAt(int n) const { return n >= 0 && n < static_cast<int>(RewardAmount.size()) ? RewardAmount[n] : 0; }
   bool RewardIsHeart(int n) const { return n >= 0 && n < static_cast<int>(RewardType.size()) && RewardType[n] == "H"; }
@@ -68,6 +72,8 @@ class AchievementManagerV : public Component {
   static bool HasType(int type) { return THIS && THIS->accumulatedChickenTypes.count(type) > 0; }
 
  private:
+  // Every "PictorialBook" + N achievement follows the discovered kinds, up to N.
+  void SetDiscoveryAchievements();
   void ParseRewards();
   void LoadGraduates();
   void AddByKey(const std::string& key, float amount);

@@ -6,18 +6,13 @@
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementManagerV.h"
 #include "core/InitScript.h"
+#include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Widgets.h"
-
-std::string AchievementNumber(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
-  return buf;
-}
 
 namespace {
 void SetText(Text* t, const std::string& s) {
@@ -26,12 +21,6 @@ void SetText(Text* t, const std::string& s) {
   if (TotalTextManager::THIS) t->style.font = TotalTextManager::THIS->나눔고딕;
 }
 
-// Descriptions name the goal as "{0}".
-std::string WithGoal(std::string s, float goal) {
-  const std::string g = AchievementNumber(goal);
-  for (size_t at = s.find("{0}"); at != std::string::npos; at = s.find("{0}", at + g.size())) s.replace(at, 3, g);
-  return s;
-}
 }  // namespace
 
 void UIAchievement::Set(const AchievementInfromation& def, const AchievementState& state, int index) {
@@ -41,12 +30,12 @@ void UIAchievement::Set(const AchievementInfromation& def, const AchievementStat
     return index >= 0 && index < static_cast<int>(a.size()) ? a[index] : std::string();
   };
   SetText(Title, tm ? at(tm->achievementTitle) : def.DisplayName);
-  SetText(Description, WithGoal(tm ? at(tm->achievementDes) : def.Description, def.ProgressGoal));
+  SetText(Description, FillNumber(tm ? at(tm->achievementDes) : def.Description, def.ProgressGoal));
 
   const AchievementManagerV* v = AchievementManagerV::THIS;
   const bool heart = v && v->RewardIsHeart(index);
   if (rewardImg) rewardImg->sprite = Imgs[heart ? 0 : 1];
-  SetText(rewardText, "X " + AchievementNumber(v ? v->RewardAt(index) : 0));
+  SetText(rewardText, "X " + NumberText(v ? v->RewardAt(index) : 0));
   if (receiveButton) receiveButton->interactable = state.Achieved;
 
   if (Icon) Icon->sprite = def.LockOverlay || state.Achieved ? def.AchievedIcon : def.LockedIcon;
@@ -64,7 +53,7 @@ void UIAchievement::Set(const AchievementInfromation& def, const AchievementStat
     if (state.Achieved) shown = def.ProgressGoal;
     const float f = def.ProgressGoal > 0 ? std::clamp(shown / def.ProgressGoal, 0.0f, 1.0f) : 1.0f;
     nowProgressed = f;
-    SetText(Percent, AchievementNumber(shown) + " / " + AchievementNumber(def.ProgressGoal));
+    SetText(Percent, NumberText(shown) + " / " + NumberText(def.ProgressGoal));
     if (ProgressBar) ProgressBar->fillAmount = f;
   } else {
     nowProgressed = state.Achieved ? 1 : 0;

@@ -54,9 +54,6 @@ class UIAchievement : public Component {
   Routine DeathTimer();
 };
 
-// Numbers as the item shows them: shortest form, up to 7 significant digits.
-std::string AchievementNumber(float v);
-
 class AchievenmentListIngame : public Component {
  public:
   GameObject* scrollContent = nullptr;

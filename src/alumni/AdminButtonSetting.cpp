@@ -8,6 +8,7 @@
 #include "building/ClassPanels.h"
 #include "core/EventManager.h"
 #include "core/InitScript.h"
+#include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -22,31 +23,20 @@ const std::string& Entry(const std::vector<std::string>& a, int i) {
   static const std::string none;
   return i >= 0 && i < static_cast<int>(a.size()) ? a[i] : none;
 }
-
-// "25", "2.5": at most one decimal, no trailing zero.
-std::string Short(float v) {
-  char buf[32];
-  const double r = std::round(static_cast<double>(v) * 10) / 10;
-  if (r == std::trunc(r))
-    std::snprintf(buf, sizeof buf, "%.0f", r);
-  else
-    std::snprintf(buf, sizeof buf, "%.1f", r);
-  return buf;
-}
 }  // namespace
 
 std::string AdminButtonSetting::EffectText(int e, float value) {
   switch (e) {
     case 3:  // already percentage points of the top-grade chance
-      return "+" + Short(value) + "%";
+      return "+" + NumberText(value, NumberForm::Tenths) + "%";
     case 4:
-      return "+" + Short(value);
+      return "+" + NumberText(value, NumberForm::Tenths);
     case 6: {  // taps saved; the egg needs whole taps
       const int taps = static_cast<int>(std::trunc(value));
       return taps > 0 ? "-" + std::to_string(taps) : std::to_string(taps);
     }
     default:
-      return "+" + Short(value * 100) + "%";
+      return "+" + NumberText(value * 100, NumberForm::Tenths) + "%";
   }
 }
 
@@ -82,10 +72,10 @@ void AdminButtonSetting::Fill() {
   }
   const bool max = L > AlumniManager::kMaxLevel - 1;
   Set(typelv, max ? std::string("LV. MAX") : "LV. " + std::to_string(L));
-  Set(cost, FormatGeneral(AlumniManager::Cell(m->동문회cost, e, L)));
+  Set(cost, NumberText(AlumniManager::Cell(m->동문회cost, e, L)));
   if (cost) cost->gameObject->SetActive(!max);
   Set(restriction,
-      AlumniUi(AlumniUITexts::필요조건) + " : " + FormatGeneral(AlumniManager::Cell(m->동문회restriction, e, L)));
+      AlumniUi(AlumniUITexts::필요조건) + " : " + NumberText(AlumniManager::Cell(m->동문회restriction, e, L)));
   const std::string now =
       AlumniUi(AlumniUITexts::현재효과) + " " + EffectText(e, AlumniManager::Cell(m->동문회value, e, L));
   Set(effect, max ? now

@@ -6,6 +6,7 @@
 #include "alumni/AlumniTexts.h"
 #include "core/EventManager.h"
 #include "core/InitScript.h"
+#include "core/NumberText.h"
 #include "core/PrefArrays.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
@@ -42,7 +43,7 @@ void AlumniExpansion::ShowInfo() {
   }
   Set(lv, std::to_string(m->alumni_totalLv + 1) + AlumniUi(AlumniUITexts::층));
   Set(NextDes, des[i]);
-  Set(cost, std::to_string(costs[i]));
+  Set(cost, NumberText(costs[i]));
 }
 
 void AlumniExpansion::Expansion() {

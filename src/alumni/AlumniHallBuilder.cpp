@@ -91,6 +91,7 @@ void BuildTopBar(GameObject* root, AlumniManager* m) {
     labels[i] =
         Label(Node(bar, std::string(chips[i].first) + "Text", {x + 30, 0}), "0", {220, 60}, 38, kInk, TextAlign::Left);
     labels[i]->style.bold = true;
+    labels[i]->style.wrap = false;  // balances stay on one line
   }
   m->HeartText = labels[0];
   m->FeatherText = labels[1];

@@ -9,6 +9,7 @@
 #include "building/ClassPanels.h"
 #include "core/Base64.h"
 #include "core/InitScript.h"
+#include "core/NumberText.h"
 #include "core/PrefArrays.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -166,9 +167,9 @@ void AlumniManager::PanelSetting() {
 void AlumniManager::RefreshCurrencies(GameObject*, EventParam) {
   const InitScript* init = InitScript::THIS;
   if (!init) return;
-  SetText(HeartText, FormatGeneral(init->heart));
-  SetText(FeatherText, FormatGeneral(init->feather));
-  SetText(StarsText, WholeNumber(init->stars));
+  SetText(HeartText, NumberText(init->heart, NumberForm::Whole));
+  SetText(FeatherText, NumberText(init->feather, NumberForm::Whole));
+  SetText(StarsText, NumberText(init->stars, NumberForm::Whole));
 }
 
 void AlumniManager::NotEnoughStar() {

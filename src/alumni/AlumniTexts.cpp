@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "building/ClassPanels.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widgets.h"
@@ -10,13 +9,6 @@
 const std::string& AlumniUi(int n) {
   static const std::string none;
   return TotalTextManager::THIS ? TotalTextManager::THIS->ReturnAlumniUIstring(n) : none;
-}
-
-std::string WholeNumber(float v) {
-  const double w = std::trunc(static_cast<double>(v));
-  // Beyond the range of a whole-number text the general format still reads right.
-  if (!std::isfinite(w) || std::fabs(w) >= 1e15) return FormatGeneral(v);
-  return std::to_string(static_cast<long long>(w));
 }
 
 void AlumniUiTextBinding::Awake() {

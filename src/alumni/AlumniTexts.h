@@ -36,8 +36,6 @@ struct AlumniUITexts {
 };
 
 const std::string& AlumniUi(int n);
-// The amount cut toward zero, as a whole decimal number ("12" for 12.7).
-std::string WholeNumber(float v);
 
 // Fills its object's Text with alumni UI text `number` when it first wakes
 // (labels made while the scene is built, before the texts load).

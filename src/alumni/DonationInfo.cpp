@@ -4,13 +4,14 @@
 #include "alumni/AlumniManager.h"
 #include "alumni/AlumniTexts.h"
 #include "building/ClassPanels.h"
+#include "core/NumberText.h"
 #include "platform/ui/Widgets.h"
 
 void DonationInfo::Fill() {
   const AlumniManager* m = AlumniManager::THIS;
   if (!m) return;
   if (lv) lv->text = std::to_string(m->donationLv);
-  if (nowMax) nowMax->text = WholeNumber(AlumniManager::Cell(m->기부함value, m->donationLv));
+  if (nowMax) nowMax->text = NumberText(AlumniManager::Cell(m->기부함value, m->donationLv), NumberForm::Whole);
   if (nowstarproduction)
-    nowstarproduction->text = FormatGeneral(AlumniFurniture::THIS ? AlumniFurniture::THIS->starProductionPerMin : 0.0f);
+    nowstarproduction->text = NumberText(AlumniFurniture::THIS ? AlumniFurniture::THIS->starProductionPerMin : 0.0f);
 }

@@ -1,9 +1,18 @@
 #include "app/StateDump.h"
 
+#include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "building/ClassManager.h"
 #include "core/InitScript.h"
+
+std::string FormatNumber(float v) {
+  if (!std::isfinite(v)) return "0";
+  char buf[32];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, p) : "0";
+}
 
 namespace {
 std::string IntList(const std::vector<int>& v) {

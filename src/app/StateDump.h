@@ -2,6 +2,6 @@
 #pragma once
 #include <string>
 
-#include "core/FormatNumber.h"
-
 std::string DumpStateJson();
+// Shortest decimal form of a float ("12.5", "100").
+std::string FormatNumber(float v);

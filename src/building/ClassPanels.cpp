@@ -6,19 +6,13 @@
 #include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "core/InitScript.h"
+#include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/PrefsStore.h"
 #include "platform/Time.h"
 #include "platform/ui/Widgets.h"
 #include "ui/InfoPopupManager.h"
-
-std::string FormatGeneral(float v) {
-  if (!std::isfinite(v)) return "0";
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(v));
-  return buf;
-}
 
 namespace {
 using UI = TotalTextManager::UITexts;
@@ -132,7 +126,7 @@ void ClassLvUp::UpdateGUI(GameObject*, EventParam) {
     Set(nextLvDes, lv >= 0 && lv < static_cast<int>(ClassManager::class_teacherLvText.size())
                        ? ClassManager::class_teacherLvText[lv]
                        : "");
-    Set(cost, FormatGeneral(ClassManager::LvupCost(t, lv)));
+    Set(cost, NumberText(ClassManager::LvupCost(t, lv)));
     if (lvupButton) lvupButton->interactable = true;
     if (lv % 3 == 2) {
       Show(furnitureblockText, false);
@@ -202,10 +196,9 @@ void NewClassOpen::OnEnable() {
   Listen(Events::ESCKEY, &NewClassOpen::ESCkey);
   const int n = PrefsStore::current().GetInt("NextClassType", 0);
   const bool known = n >= 0 && n < ClassManager::kTypes;
-  Set(totalChickens,
-      Ui(UI::공사기간) + (known ? FormatGeneral(ClassManager::class_completeTime[n]) : "") + Ui(UI::학기));
+  Set(totalChickens, known ? FillNumber(Ui(UI::공사기간), ClassManager::class_completeTime[n]) : "");
   const float price = ClassManager::THIS ? ClassManager::THIS->NewClassPrice() : -1;
-  Set(cost, price >= 0 ? FormatGeneral(price) : Ui(UI::레벨맥스));
+  Set(cost, price >= 0 ? NumberText(price) : Ui(UI::레벨맥스));
   if (Bg && known && n < static_cast<int>(bgs.size())) Bg->sprite = bgs[n];
   for (size_t i = 0; i < furnitures.size(); ++i) Show(furnitures[i], static_cast<int>(i) == n);
   Set(title, known ? ClassName(n) : "");
@@ -218,7 +211,7 @@ void InstantCompletePanel::OnEnable() {
   const int g = floor->nowFloorNum - 1;
   Set(title, ClassName(g));
   const auto& costs = ClassManager::THIS->instantCompleteCost;
-  Set(costText, g >= 0 && g < static_cast<int>(costs.size()) ? FormatGeneral(costs[g]) : "");
+  Set(costText, g >= 0 && g < static_cast<int>(costs.size()) ? NumberText(costs[g]) : "");
 }
 
 void InstantCompletePanel::InstantComplete() {

@@ -17,9 +17,6 @@ class GameObject;
 class Image;
 class Text;
 
-// General number format with up to 7 significant digits ("3", "2.5", "1E+08").
-std::string FormatGeneral(float v);
-
 // A purchase button. While the balance is short of its price it looks
 // unaffordable (greyed, the price in red) and a press says why instead of
 // buying; otherwise a press buys. It follows every change of the balance and

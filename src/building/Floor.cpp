@@ -7,6 +7,7 @@
 #include "building/FloorsManager.h"
 #include "core/InitScript.h"
 #include "core/MainGameManager.h"
+#include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -117,7 +118,7 @@ void Floor::UpdateGUI(GameObject*, EventParam) {
     Show(manageButton, false);
     if (complete) complete->gameObject->SetActive(true);
     if (complete_remain) complete_remain->gameObject->SetActive(true);
-    if (complete) complete->text = FormatGeneral(T - static_cast<float>(D)) + Ui(TotalTextManager::UITexts::공사기간);
+    if (complete) complete->text = FillNumber(Ui(TotalTextManager::UITexts::남은공사기간), T - static_cast<float>(D));
     if (complete_remain) complete_remain->text = ClassName(t) + " " + Ui(TotalTextManager::UITexts::공사중);
     SetFont(complete);
     SetFont(complete_remain);

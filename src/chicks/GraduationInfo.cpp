@@ -7,8 +7,8 @@
 #include "alumni/AlumniManager.h"
 #include "building/ClassManager.h"
 #include "building/FloorsManager.h"
-#include "core/FormatNumber.h"
 #include "core/MainGameManager.h"
+#include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -45,6 +45,15 @@ const std::string& UiText(int n) {
   static const std::string none;
   return TotalTextManager::THIS ? TotalTextManager::THIS->ReturnUIstring(n) : none;
 }
+
+// "D등급", "Grade D", "Dランク": grades by their letter, as everywhere else in the game.
+std::string GradeName(int g) {
+  static constexpr char kLetters[] = "DCBAS";
+  std::string s = UiText(TotalTextManager::UITexts::등급표시);
+  const std::string letter(1, g >= 0 && g < 5 ? kLetters[g] : '?');
+  const size_t at = s.find("{0}");
+  return at == std::string::npos ? letter : s.replace(at, 3, letter);
+}
 }  // namespace
 
 // ---- GraduationInfo ----
@@ -59,10 +68,10 @@ void GraduationInfo::OnEnable() {
   const float hearts = m ? m->addheartamount : 0;
   const float feathers = m ? m->addfeatheramount : 0;
   const float r = AlumniManager::V(0);
-  SetText(totalHeart, FormatNumber(hearts));
-  SetText(totlaHeart동문회, " + " + FormatNumber(hearts * r));
-  SetText(totalFeather, FormatNumber(feathers));
-  SetText(totalFeather동문회, " + " + FormatNumber(feathers * r));
+  SetText(totalHeart, NumberText(hearts));
+  SetText(totlaHeart동문회, " + " + NumberText(hearts * r));
+  SetText(totalFeather, NumberText(feathers));
+  SetText(totalFeather동문회, " + " + NumberText(feathers * r));
 
   const int completed = FloorsManager::THIS ? static_cast<int>(FloorsManager::THIS->nowCompleted.size()) : 0;
   shown_ = std::min(completed, static_cast<int>(floorGraduatinolist.size()));
@@ -139,7 +148,7 @@ void GraduationInfo::ShowNowfloorInfo(int f) {
   if (floorView) floorView->SetActive(true);
   SetText(nowFloor, FloorName(f + 1));
   const MainGameManager* m = MainGameManager::THIS;
-  SetText(classHeart, FloorName(f + 1) + " : " + FormatNumber(m ? At(m->floorHeartAmount, f) : 0));
+  SetText(classHeart, FloorName(f + 1) + " : " + NumberText(m ? At(m->floorHeartAmount, f) : 0));
   for (SkeletonAnimation* c : chickens)
     if (c) c->gameObject->SetActive(false);
   for (Text* t : chickenGrades) SetText(t, "");
@@ -153,7 +162,7 @@ void GraduationInfo::ShowNowfloorInfo(int f) {
       c->gameObject->SetActive(true);
       if (MainGameManager::THIS) MainGameManager::THIS->SetSkin(c, TypeOfFloor(f), g);
       c->SetAnimation("idle", true);
-      if (next < chickenGrades.size()) SetText(chickenGrades[next], "등급 : " + std::to_string(g));
+      if (next < chickenGrades.size()) SetText(chickenGrades[next], GradeName(g));
     }
 }
 
@@ -197,8 +206,8 @@ void GraduationInfo_floor::Fill() {
     s->SetAnimation("idle", true);
   }
   const MainGameManager* m = MainGameManager::THIS;
-  SetText(heartAmounttext, FormatNumber(m ? At(m->floorHeartAmount, thisNum) : 0));
-  SetText(featherAmounttext, FormatNumber(m ? At(m->floorFeatherAmount, thisNum) : 0));
+  SetText(heartAmounttext, NumberText(m ? At(m->floorHeartAmount, thisNum) : 0));
+  SetText(featherAmounttext, NumberText(m ? At(m->floorFeatherAmount, thisNum) : 0));
 }
 
 void GraduationInfo_floor::OpenthisFloorGraduationInfo(GameObject*, EventParam param) {

@@ -10,6 +10,7 @@
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
 #include "core/InitScript.h"
+#include "core/NumberText.h"
 #include "platform/Analytics.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -20,10 +21,6 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/ui/Widgets.h"
 #include "title/TutorialManager.h"
-
-namespace {
-std::string Truncated(float v) { return std::to_string(static_cast<long long>(v)); }
-}  // namespace
 
 void MainGameManager::Awake() {
   if (!THIS) THIS = this;
@@ -52,11 +49,11 @@ void MainGameManager::Start() {
 }
 
 void MainGameManager::HaertAmountGUIUpdate(GameObject*, EventParam) {
-  if (HeartText && InitScript::THIS) HeartText->text = Truncated(InitScript::THIS->heart);
+  if (HeartText && InitScript::THIS) HeartText->text = NumberText(InitScript::THIS->heart, NumberForm::Whole);
 }
 
 void MainGameManager::FeatherAmountGUIUpdate(GameObject*, EventParam) {
-  if (FeatherText && InitScript::THIS) FeatherText->text = Truncated(InitScript::THIS->feather);
+  if (FeatherText && InitScript::THIS) FeatherText->text = NumberText(InitScript::THIS->feather, NumberForm::Whole);
 }
 
 void MainGameManager::GameStartButton() {

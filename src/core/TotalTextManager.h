@@ -176,7 +176,9 @@ class TotalTextManager : public Component {
       미니겜광고없이 = 98,
       미니게임틀림설명광고없이 = 99,
       떨깃털광고없이 = 100,
-      떨깃털광고없는버튼 = 101
+      떨깃털광고없는버튼 = 101,
+      남은공사기간 = 109,  // a storey's remaining construction, "{0}" semesters
+      등급표시 = 110       // a grade's name, "{0}" its letter
     };
   };
   struct FlowTexts {

@@ -124,7 +124,17 @@ void GameObject::Activate() {
   live_ = true;
   // Index loops: a callback may add components or children.
   for (size_t i = 0; i < components_.size() && live_; ++i) ActivateComponent(components_[i].get());
-  for (size_t i = 0; i < children_.size() && live_; ++i) children_[i]->Activate();
+  ActivateEach(children_, &live_);
+}
+
+void GameObject::ActivateEach(const std::vector<std::unique_ptr<GameObject>>& list, const bool* whileTrue) {
+  for (size_t i = 0; i < list.size() && (!whileTrue || *whileTrue); ++i) {
+    GameObject* o = list[i].get();
+    o->Activate();
+    // A callback moved objects of this list (reparent, reorder): start over, so
+    // no sibling slips past; the ones done already are live and return at once.
+    if (i >= list.size() || list[i].get() != o) i = static_cast<size_t>(-1);
+  }
 }
 
 void GameObject::Deactivate() {

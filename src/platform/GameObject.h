@@ -6,6 +6,13 @@
 //   valid until it is destroyed; Destroy is deferred to the end of the frame.
 // - SetActive(false) deactivates the whole subtree: OnDisable runs children
 //   first (reverse of activation); SetActive(true) activates top-down.
+// - Moves made by a callback while an activation walks a children list (or
+//   the roots at Scene::Start) take effect at once and never make the walk
+//   pass over a sibling: when the list changes under it the walk starts over,
+//   and every object still in the list when it ends has been activated. An
+//   object moved out is settled by the move itself (SetParent activates or
+//   deactivates it for its new place); one added or moved in is activated by
+//   that add or move.
 // - While a scene is still being built (not yet started) no lifecycle call is
 //   made; Scene::Start activates everything in tree order.
 // - Adding a component to an object that is already active in a started scene
@@ -133,6 +140,8 @@ class GameObject {
   // Brings lifecycle state in line with activeInHierarchy for this subtree.
   void Activate();
   void Deactivate();
+  // Activates every object of a children or roots list, as long as *whileTrue (if given) holds.
+  static void ActivateEach(const std::vector<std::unique_ptr<GameObject>>& list, const bool* whileTrue);
   void ActivateComponent(Component* c);
   void DeactivateComponent(Component* c);
 

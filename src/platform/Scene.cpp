@@ -118,7 +118,7 @@ void Scene::Start() {
   if (started_) return;
   started_ = true;
   current_ = this;
-  for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->Activate();
+  GameObject::ActivateEach(roots_, nullptr);
 }
 
 namespace {

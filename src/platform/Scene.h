@@ -4,6 +4,8 @@
 // Contract:
 // - Build a scene with CreateRoot/AddChild/AddComponent, set component fields,
 //   then call Start(): objects are activated in tree order (Awake, OnEnable).
+//   A root that moves itself (or another root) during Start makes no other
+//   root be skipped (the rule for activation walks is in GameObject.h).
 // - Scene::current() is the running scene (the last one started).
 // - Destroy(obj) is deferred to the end of the frame; the object stops getting
 //   callbacks at once (OnDisable runs now, OnDestroy at the end of the frame).

@@ -4,9 +4,9 @@
 #include "building/ClassManager.h"
 #include "chicks/ChickController.h"
 #include "chicks/ObjectPooler.h"
-#include "core/FormatNumber.h"
 #include "core/InitScript.h"
 #include "core/MainGameManager.h"
+#include "core/NumberText.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -88,8 +88,8 @@ void GoldCollect::Heart_FeatherCollectTrigger() {
     InitScript::THIS->AddHeart(base);
     InitScript::THIS->AddHeart(base * ratio);
   }
-  EventManager::TriggerEvent(Events::PlusTextAppear, gameObject, FormatNumber(base));
-  if (ratio > 0) EventManager::TriggerEvent(Events::PlusTextAppear_Alumnibuff, gameObject, FormatNumber(base * ratio));
+  EventManager::TriggerEvent(Events::PlusTextAppear, gameObject, NumberText(base));
+  if (ratio > 0) EventManager::TriggerEvent(Events::PlusTextAppear_Alumnibuff, gameObject, NumberText(base * ratio));
 }
 
 void GoldCollect::FestivalClick(GameObject* parent, Vec3 position) {
@@ -106,7 +106,7 @@ void GoldCollect::FestivalClick(GameObject* parent, Vec3 position) {
     }
     if (bonus > 0)
       if (GameObject* label = Pool()->GetPooledAlumniBuff_TextObj()) {
-        SetLabel(label, "+ " + FormatNumber(bonus));
+        SetLabel(label, "+ " + NumberText(bonus));
         label->SetParent(parent);
         label->SetPosition({position.x, position.y - 35, position.z});
       }

@@ -8,9 +8,9 @@
 #include "building/ClassPanels.h"
 #include "building/Floor.h"
 #include "core/EventManager.h"
-#include "core/FormatNumber.h"
 #include "core/InitScript.h"
 #include "core/MainGameManager.h"
+#include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -133,7 +133,7 @@ void TeacherPanel::Refresh(GameObject*, EventParam) {
     if (hired)
       a->text = tm->ReturnUIstring(cm->floorNowTeacherlv[f] == k ? UI::적용중 : UI::담임지정);
     else if (hire)
-      a->text = tm->ReturnUIstring(UI::담임고용) + " " + FormatGeneral(price);
+      a->text = tm->ReturnUIstring(UI::담임고용) + " " + NumberText(price);
     else
       a->text = tm->ReturnUIstring(UI::고용불가);
   }

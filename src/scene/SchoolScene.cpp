@@ -19,6 +19,7 @@
 #include "chicks/Teleport_end.h"
 #include "core/InitScript.h"
 #include "core/MainGameManager.h"
+#include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/render/Graphic.h"
@@ -334,6 +335,8 @@ void BuildHud(Scene& scene, Built& b) {
   g->HeartText = Label(Node(top, "HeartText", {-320, 0}), "0", {220, 60}, 42, art::kTextInk, TextAlign::Left);
   Pic(Node(top, "FeatherIcon", {-160, 0}), "icon_feather", {64, 64});
   g->FeatherText = Label(Node(top, "FeatherText", {-10, 0}), "0", {220, 60}, 42, art::kTextInk, TextAlign::Left);
+  // Balances stay on one line, however many digits they grow to.
+  g->HeartText->style.wrap = g->FeatherText->style.wrap = false;
   b.floors->semesterText = Label(Node(top, "SemesterText", {250, 0}), "", {220, 60}, 40, Color::Rgb(0x6b4a2a));
   auto* settings = hud->AddComponent<SettingManager>();
   IconButton(hud, "SettingsButton", {1010, 1862}, 96, "icon_settings", [settings] { settings->SettingPanelON(); });
@@ -540,8 +543,8 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   }
   Button* buy = MakeButton(specialPanel, "BuySpecialButton", {0, -200}, {420, 110}, "button_yellow", -1, nullptr);
   Pic(Node(buy->gameObject, "FeatherIcon", {-120, 0}), "icon_feather", {56, 56});
-  Text* specialCost = Label(Node(buy->gameObject, "Cost", {30, 2}),
-                            FormatGeneral(ClassManager::kSpecialFurnitureFeathers), {240, 70}, 42, ink);
+  Text* specialCost = Label(Node(buy->gameObject, "Cost", {30, 2}), NumberText(ClassManager::kSpecialFurnitureFeathers),
+                            {240, 70}, 42, ink);
   Priced(
       buy, specialCost, true, [] { return ClassManager::kSpecialFurnitureFeathers; },
       [cm] { cm->Lv5Furniture_feather(); });

@@ -3,13 +3,17 @@
 // the badge.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "SchoolFixture.h"
 #include "achievements/AchievementIngameUI.h"
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementManagerV.h"
 #include "achievements/AchievementPanelBuilder.h"
 #include "achievements/UIAchievement.h"
+#include "building/ClassManager.h"
 #include "core/InitScript.h"
+#include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/Log.h"
 #include "scene/StartupScene.h"
@@ -217,7 +221,7 @@ TEST_F(Achievements, ItemShowsTextsRewardAndLastAnnouncedStep) {
   EXPECT_EQ(e->Title->text, TotalTextManager::THIS->achievementTitle[21]);
   EXPECT_EQ(e->Description->text.find("{0}"), std::string::npos);
   EXPECT_NE(e->Description->text.find("100"), std::string::npos);
-  EXPECT_EQ(e->rewardText->text, "X " + AchievementNumber(v().RewardAt(21)));
+  EXPECT_EQ(e->rewardText->text, "X " + NumberText(v().RewardAt(21)));
   EXPECT_FALSE(e->receiveButton->interactable);
 }
 
@@ -272,5 +276,52 @@ TEST_F(ShortRewardTable, MissingRowsPayNothing) {
   EXPECT_FLOAT_EQ(InitScript::THIS->heart, hearts);
   EXPECT_FLOAT_EQ(InitScript::THIS->feather, feathers);
   EXPECT_TRUE(InitScript::THIS->achievementReward[40]);
+}
+// Every shipped achievement can be reached with what the game hands out: each
+// class storey completes once, semesters and answered popups come one at a
+// time without end, and graduates of every kind the school hatches pile up.
+TEST(AchievementGoals, EveryShippedAchievementCanBeReached) {
+  School s(SavedSchool(15));  // every class storey the school has
+  s.t.Step();
+  AchievementManager& m = *AchievementManager::instance;
+  AchievementManagerV& v = *AchievementManagerV::THIS;
+  for (int n = 1; n <= s.floors().maxFloorNum; ++n)
+    EventManager::TriggerEvent(Events::AchievementStackAdd, s.FloorN(n)->gameObject, "FloorCompleted");
+  std::map<int, std::vector<int>> semester;
+  for (int t : ClassManager::THIS->floorType) semester[t] = std::vector<int>(AchievementManagerV::kGrades, 100000);
+  for (int g = 0; g < AchievementManagerV::kGrades; ++g) v.AchievementAddTest(g, 100000);
+  v.SaveArchiveMent(semester);
+  std::vector<float> before;
+  for (const AchievementState& st : m.States) before.push_back(st.Progress);
+  EventManager::TriggerEvent(Events::AchievementStackAdd, nullptr, "Semesters");
+  EventManager::TriggerEvent(Events::AchievementStackAdd, nullptr, "PopupClicked");
+  ASSERT_EQ(m.States.size(), m.AchievementList.size());
+  for (size_t i = 0; i < m.States.size(); ++i) {
+    const bool repeatable = m.States[i].Progress > before[i];  // repeating the event reaches it
+    EXPECT_TRUE(m.States[i].Achieved || repeatable) << m.AchievementList[i].Key << " stays at " << m.States[i].Progress
+                                                    << " of " << m.AchievementList[i].ProgressGoal;
+  }
+}
+// The kind-count achievements follow the graduated kinds, each up to its own
+// goal; the plain chick of types 1 to 3 is type 0's and counts once.
+TEST_F(Achievements, KindAchievementsFollowTheGraduatedKinds) {
+  for (int t = 0; t < 7; ++t) v().accumulatedChickenTypes[t] = {1, 1, 1, 0, 0};  // 7 * 3 - 3 kinds
+  v().accumulatedChickenTypes[4] = {1, 1, 1, 1, 1};                              // and two more
+  v().SaveArchiveMent({});
+  const struct {
+    const char* key;
+    float progress;
+    bool achieved;
+  } cases[] = {{"PictorialBook10", 10, true},
+               {"PictorialBook20", 20, true},
+               {"PictorialBook30", 20, false},
+               {"PictorialBook50", 20, false}};
+  for (const auto& c : cases) {
+    const int i = m().FindAchievementIndex(c.key);
+    ASSERT_GE(i, 0) << c.key;
+    EXPECT_FLOAT_EQ(m().States[i].Progress, c.progress) << c.key;
+    EXPECT_EQ(m().States[i].Achieved, c.achieved) << c.key;
+  }
+  EXPECT_EQ(v().DiscoveredKinds(), 20);
 }
 }  // namespace

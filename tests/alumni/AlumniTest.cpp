@@ -2,7 +2,10 @@
 // effect rows, the hall expansion, the donation box and the built hall.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "CoreFixture.h"
+#include "SchoolFixture.h"
 #include "alumni/AdminButtonSetting.h"
 #include "alumni/AlumniExpansion.h"
 #include "alumni/AlumniFurniture.h"
@@ -10,12 +13,19 @@
 #include "alumni/AlumniManager.h"
 #include "alumni/AlumniTexts.h"
 #include "alumni/DonationInfo.h"
+#include "building/ClassManager.h"
 #include "building/ClassPanels.h"
+#include "building/Floor.h"
+#include "chicks/ChickController.h"
+#include "chicks/ObjectPooler.h"
+#include "chicks/SpawnChickens.h"
 #include "core/Base64.h"
+#include "core/NumberText.h"
 #include "core/PrefArrays.h"
 #include "core/TotalTextManager.h"
 #include "platform/Log.h"
 #include "platform/ui/Widgets.h"
+#include "rewards/GoldCollect.h"
 #include "scene/StartupScene.h"
 
 namespace {
@@ -31,7 +41,7 @@ std::string Table(int rows = 35) {
     const int L = (r - 2) % 11;
     for (int e = 0; e < 8; ++e) {
       const float v = r < 13 ? Value(e, L) : r < 24 ? Cost(e, L) : static_cast<float>(std::min(4, 1 + L / 3));
-      s += "," + FormatGeneral(v);
+      s += "," + NumberText(v);
     }
     if (r < 24) s += "," + std::to_string(r < 13 ? 1000 + L : 500 + L);
   }
@@ -215,13 +225,13 @@ TEST_F(Alumni, RaisingPaysSavesAndRefillsTheRowAndOnlyEffect2RecomputesWalking) 
     f.events.clear();
     AdminButtonSetting& row = Row(e);
     EXPECT_EQ(row.typelv->text, "LV. 0");
-    EXPECT_EQ(row.cost->text, FormatGeneral(Cost(e, 0)));
+    EXPECT_EQ(row.cost->text, NumberText(Cost(e, 0)));
     EXPECT_TRUE(row.thisbutton->interactable);
     const float stars = f.init().stars;
     row.thisbutton->Click();
     EXPECT_FLOAT_EQ(f.init().stars, stars - Cost(e, 0));
     EXPECT_EQ(row.typelv->text, "LV. 1");
-    EXPECT_EQ(row.cost->text, FormatGeneral(Cost(e, 1)));
+    EXPECT_EQ(row.cost->text, NumberText(Cost(e, 1)));
     EXPECT_FLOAT_EQ(AlumniManager::V(e), Value(e, 1));
     std::vector<int> saved(8, 0);
     saved[1] = 1;
@@ -413,7 +423,7 @@ TEST(AlumniHall, BuiltHallOpensRaisesExpandsAndGoesBack) {
   EXPECT_EQ(s.Find("AlumniHall/TopBar/StarsText")->GetComponent<Text>()->text,
             std::to_string(static_cast<int>(1000 - m->동문회cost[3][0])));
   EXPECT_EQ(row3->Find("Effect")->GetComponent<Text>()->text,
-            AlumniUi(AlumniUITexts::현재효과) + " +0.5%  \u25b6  " + AlumniUi(AlumniUITexts::다음효과) + " +1%");
+            AlumniUi(AlumniUITexts::현재효과) + " +0.3%  \u25b6  " + AlumniUi(AlumniUITexts::다음효과) + " +0.6%");
   click("AlumniHall/Admin/CloseButton");
 
   InitScript::THIS->AddStars(20000);
@@ -426,12 +436,113 @@ TEST(AlumniHall, BuiltHallOpensRaisesExpandsAndGoesBack) {
   click("AlumniHall/DonationButton");
   GameObject* donation = s.Find("AlumniHall/Donation");
   EXPECT_EQ(s.Find("AlumniHall/Donation/Level")->GetComponent<Text>()->text, "2");
-  EXPECT_EQ(s.Find("AlumniHall/Donation/NowMax")->GetComponent<Text>()->text, WholeNumber(m->기부함value[2]));
+  EXPECT_EQ(s.Find("AlumniHall/Donation/NowMax")->GetComponent<Text>()->text,
+            NumberText(m->기부함value[2], NumberForm::Whole));
 
   click("AlumniHall/BackButton");
   EXPECT_FALSE(hall->activeSelf());
   EventManager::TriggerEvent(Events::OpenAlumniButton);
   EXPECT_FALSE(donation->activeSelf()) << "the hall reopens on its storeys";
   EXPECT_EQ(alumniLines(), 0);
+}
+// A rich player reads the same digits in the hall as on the school's top bar.
+TEST(AlumniHall, LargeAmountsReadInFullAsOnTheSchoolsTopBar) {
+  School s(SavedSchool(8));
+  s.t.Step();
+  InitScript& init = *InitScript::THIS;
+  init.AddHeart(1e9f - init.heart);
+  init.AddFeather(2.5e7f - init.feather);
+  init.AddStars(1.2e9f - init.stars);
+  EventManager::TriggerEvent(Events::OpenAlumniButton);
+  auto text = [&](const std::string& path) { return s.Find(path)->GetComponent<Text>()->text; };
+  EXPECT_EQ(text("AlumniHall/TopBar/HeartText"), "1000000000");
+  EXPECT_EQ(text("AlumniHall/TopBar/HeartText"), text("HUD/TopBar/HeartText"));
+  EXPECT_EQ(text("AlumniHall/TopBar/FeatherText"), "25000000");
+  EXPECT_EQ(text("AlumniHall/TopBar/FeatherText"), text("HUD/TopBar/FeatherText"));
+  EXPECT_EQ(text("AlumniHall/TopBar/StarsText"), "1200000000");
+}
+// What the player gets from the alumni effects, measured through the game's own rules.
+struct Outcome {
+  float semesterHearts = 0;     // the alumni share of a 100-heart semester
+  float popupHearts = 0;        // a D-grade chick's answered question
+  float walkSeconds = 0;        // storey 1 at the highest speed level the class rules allow
+  std::array<int, 5> grades{};  // draws per grade of a new class, over a fine grid of rolls
+  int taps = 0;                 // egg taps per chick
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome Measure(School& s) {
+  Outcome o;
+  InitScript& init = *InitScript::THIS;
+  GameObject* chick = ObjectPooler::THIS->GetPooledChickenObj();
+  chick->SetParent(s.Find("Floor1"));
+  chick->GetComponent<ChickController>()->thisGrade = 0;
+  chick->GetComponent<ChickController>()->thisType = 0;
+  chick->SetActive(true);
+  float before = init.heart;
+  chick->GetComponent<ChickController>()->randomPopup->GetComponent<GoldCollect>()->Heart_FeatherCollectTrigger();
+  o.popupHearts = init.heart - before;
+  s.game().addheartamount = 100;
+  before = init.heart;
+  EventManager::TriggerEvent(Events::ReadyToNextRound);
+  o.semesterHearts = init.heart - before - 100;
+  ClassManager::THIS->floorSpeedlv[0] = 8;  // 4 furniture level-ups and 4 teachers
+  ClassManager::THIS->floorFurniturelv[0] = 4;
+  EventManager::TriggerEvent(Events::InstantGUI);
+  o.walkSeconds = s.FloorN(1)->floorSpeed;
+  for (int k = 0; k <= 2000; ++k) o.grades[SpawnChickens::DrawGrade(k * 0.05f, 1, AlumniManager::V(3))]++;
+  auto* egg = s.Find("Egg")->GetComponent<SpawnChickens>();
+  egg->TapCountSetting();
+  o.taps = egg->respawnTapcount;
+  return o;
+}
+
+// Every level the player pays stars for changes what they get, and the hall
+// says so: its "now" and "next" effect texts differ.
+TEST(AlumniBalance, EveryPaidLevelOfEveryEffectChangesWhatThePlayerGets) {
+  School s(SavedSchool(8));
+  s.t.Step();
+  AlumniManager& m = *AlumniManager::THIS;
+  const std::string arrow = "\u25b6";
+  for (int e = 0; e < AlumniManager::kEffects; ++e) {
+    m.동문회lvs.assign(AlumniManager::kEffects, 0);
+    Outcome last = Measure(s);
+    for (int L = 0; L < AlumniManager::kMaxLevel; ++L) {
+      m.동문회lvs[e] = L + 1;
+      const Outcome next = Measure(s);
+      if (m.동문회cost[e][L] > 0) {
+        EXPECT_NE(next, last) << "effect " << e << ": level " << L + 1 << " costs " << m.동문회cost[e][L]
+                              << " stars and changes nothing";
+        m.동문회lvs[e] = L;
+        AdminButtonSetting* row =
+            s.Find("AlumniHall/Admin/Row" + std::to_string(e))->GetComponent<AdminButtonSetting>();
+        row->Fill();
+        const std::string text = row->effect->text;
+        const size_t at = text.find(arrow);
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::string now = text.substr(text.find(' ') + 1, at - text.find(' ') - 1);
+        const std::string after = text.substr(text.rfind(' ') + 1);
+        EXPECT_EQ(now.find(after), std::string::npos) << "effect " << e << " level " << L << ": " << text;
+        m.동문회lvs[e] = L + 1;
+      }
+      last = next;
+    }
+  }
+}
+
+// The grade bonus moves chances to the top grade but never takes the last
+// chance of another grade, at any class level.
+TEST(AlumniBalance, TheGradeBonusNeverMakesAGradeImpossible) {
+  School s;
+  AlumniManager& m = *AlumniManager::THIS;
+  for (int a = 0; a <= AlumniManager::kMaxLevel; ++a)
+    for (int level = 1; level <= ClassManager::kLevels; ++level) {
+      std::array<int, 5> drawn{};
+      for (int k = 0; k <= 20000; ++k) drawn[SpawnChickens::DrawGrade(k * 0.005f, level, m.동문회value[3][a])]++;
+      for (int g = 0; g < 4; ++g) {
+        if (ClassManager::GradeChance(g, level - 1) <= 0) continue;
+        EXPECT_GT(drawn[g], 0) << "grade " << g << " at class level " << level << ", alumni level " << a;
+      }
+    }
 }
 }  // namespace

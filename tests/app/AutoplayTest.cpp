@@ -119,4 +119,34 @@ TEST(Autoplay, AutomaticStartOnRunsEachSemesterOnceAndPaysItOnce) {
   }
   std::filesystem::remove_all(dir);
 }
+
+// The seeded run pinned line by line: any change to what five semesters of
+// seed 7 pay, hatch or graduate shows here, including one both runs above share.
+TEST(Autoplay, FiveSemestersOfSeedSevenPrintTheExpectedFile) {
+  const char* expectedName = "tests/app/expected/autoplay-seed7-5.jsonl";
+  std::ifstream in(std::string(QH_TESTS_DIR) + "/app/expected/autoplay-seed7-5.jsonl", std::ios::binary);
+  ASSERT_TRUE(in) << expectedName << " is missing";
+  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+  const auto store =
+      std::filesystem::temp_directory_path() / ("qh-autoplay-pinned-" + std::to_string(getpid()) + ".sqlite3");
+  std::filesystem::remove(store);
+  int code = 0;
+  const std::string out = RunGame("--headless --autoplay --semesters 5 --seed 7 --store " + store.string(), &code);
+  std::filesystem::remove(store);
+  ASSERT_EQ(code, 0);
+  if (out == expected) return;
+
+  const auto want = Lines(expected), got = Lines(out);
+  size_t line = 0;
+  while (line < want.size() && line < got.size() && want[line] == got[line]) ++line;
+  ADD_FAILURE() << "The automatic run no longer prints " << expectedName << ".\n"
+                << "First difference at line " << line + 1 << ":\n"
+                << "  expected: " << (line < want.size() ? want[line] : "(no more lines)") << "\n"
+                << "  printed:  " << (line < got.size() ? got[line] : "(no more lines)") << "\n"
+                << "If gameplay changed on purpose, refresh the file from a fresh store (from the repository root)\n"
+                << "and commit it with the change:\n"
+                << "  build/release/quillhaven --headless --autoplay --semesters 5 --seed 7 --store \"$(mktemp -u)\" > "
+                << expectedName;
+}
 }  // namespace

@@ -9,7 +9,9 @@
 #include "building/ClassManager.h"
 #include "chicks/GraduationInfo.h"
 #include "chicks/GraduationPanelBuilder.h"
+#include "platform/Locale.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/ui/Widgets.h"
 #include "ui/InfoPopupManager.h"
 
 namespace {
@@ -169,4 +171,28 @@ TEST(GraduationInfo, TheSwitchTogglesAutomaticModeAndShowsItsBubbleForThreeSecon
   EXPECT_TRUE(a->desobj->activeSelf());
   s.t.Step(40);
   EXPECT_FALSE(a->desobj->activeSelf());
+}
+
+// The single-storey view names each chick's grade by its letter, in the player's language.
+TEST(GraduationInfo, TheSingleStoreyViewNamesGradesByLetterInEveryLanguage) {
+  struct Case {
+    Language lang;
+    std::vector<std::string> grades;  // type 2 hatched grades 0, 0, 1, 3, 4
+  };
+  const Case cases[] = {
+      {Language::Korean, {"D등급", "D등급", "C등급", "A등급", "S등급"}},
+      {Language::English, {"Grade D", "Grade D", "Grade C", "Grade A", "Grade S"}},
+      {Language::Japanese, {"Dランク", "Dランク", "Cランク", "Aランク", "Sランク"}},
+  };
+  for (const Case& c : cases) {
+    Locale::Set(c.lang);
+    Graduation g;
+    g.Open();
+    g.info->ShowNowfloorInfo(2);
+    std::vector<std::string> shown;
+    for (Text* t : g.info->chickenGrades)
+      if (!t->text.empty()) shown.push_back(t->text);
+    EXPECT_EQ(shown, c.grades);
+  }
+  Locale::Set(Language::English);
 }

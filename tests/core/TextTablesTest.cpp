@@ -131,11 +131,12 @@ TEST_P(TotalTextManagerTest, PicksTheLanguageColumns) {
   Locale::Set(Language::English);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TotalTextManagerTest,
-                         ::testing::Values(LanguageCase{Language::Korean, "KoName", "KoDesc", "하트", "KoShop"},
-                                           LanguageCase{Language::Japanese, "JaName", "JaDesc", "ハート", "JaShop"},
-                                           LanguageCase{*Locale::FromCode("fr_FR"), "EnName", "EnDesc", "Heart",
-                                                        "EnShop"}));
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TotalTextManagerTest,
+    ::testing::Values(LanguageCase{Language::Korean, "KoName", "KoDesc", "하트", "KoShop"},
+                      LanguageCase{Language::Japanese, "JaName", "JaDesc", "ハート", "JaShop"},
+                      LanguageCase{*Locale::FromCode("fr_FR"), "EnName", "EnDesc", "Heart", "EnShop"}),
+    [](const ::testing::TestParamInfo<LanguageCase>& i) { return std::string(Locale::Code(i.param.lang)); });
 
 TEST(TotalTextManagerSingleton, ASecondInstanceDestroysItsObjectAndKeepsTheFirstTexts) {
   Locale::Set(Language::English);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <set>
 #include <string>
@@ -53,7 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{{2025, 3, 9, 11, 59, 59}, Language::Korean, "2025-03-09 오전 11:59:59"},
                       FormatCase{{2024, 2, 29, 13, 5, 9}, Language::English, "2/29/2024 1:05:09 PM"},
                       FormatCase{{2024, 2, 29, 13, 5, 9}, Language::Korean, "2024-02-29 오후 1:05:09"},
-                      FormatCase{{2024, 2, 29, 13, 5, 9}, Language::Japanese, "2024/02/29 13:05:09"}));
+                      FormatCase{{2024, 2, 29, 13, 5, 9}, Language::Japanese, "2024/02/29 13:05:09"}),
+    [](const ::testing::TestParamInfo<FormatCase>& i) {
+      // e.g. en_20261222_223729
+      const DateTime& w = i.param.when;
+      char stamp[32];
+      std::snprintf(stamp, sizeof stamp, "_%04d%02d%02d_%02d%02d%02d", w.year, w.month, w.day, w.hour, w.minute,
+                    w.second);
+      return std::string(Locale::Code(i.param.language)) + stamp;
+    });
 
 TEST(DateTimeParseTest, RejectsGarbageAndImpossibleDates) {
   const char* bad[] = {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestScene.h"
@@ -27,13 +28,16 @@ class Probe : public Component {
   explicit Probe(std::string name) : id(std::move(name)) {}  // named before a live Awake
   std::string id;
   int value = 0;
-  std::function<void(Probe&)> onAwake, onUpdate, onDestroy;
+  std::function<void(Probe&)> onAwake, onEnable, onUpdate, onDestroy;
 
   void Awake() override {
     Note("Awake");
     if (onAwake) onAwake(*this);
   }
-  void OnEnable() override { Note("OnEnable"); }
+  void OnEnable() override {
+    Note("OnEnable");
+    if (onEnable) onEnable(*this);
+  }
   void Start() override { Note("Start"); }
   void Update() override {
     Note("Update");
@@ -233,6 +237,95 @@ TEST_F(SceneLifecycleTest, ComponentAddedToALiveObjectAwakesAndEnablesAtOnce) {
   EXPECT_THAT(TakeCalls(), ElementsAre("z:Awake", "z:OnEnable"));
 }
 
+// A child that moves itself (or a sibling) from inside OnEnable, while its
+// parent is activating its children, must not make the walk pass over a
+// sibling: every child still under the parent ends up enabled and updated.
+TEST_F(SceneLifecycleTest, StructuralMovesDuringAnActivationWalkSkipNoSibling) {
+  struct Case {
+    const char* name;
+    const char* mover;  // whose OnEnable moves
+    std::function<void(GameObject* self, GameObject* parent, GameObject* away, GameObject* awayOff)> move;
+    std::vector<const char*> stillUnderParent;
+  };
+  const std::vector<Case> cases = {
+      {"to another parent",
+       "a",
+       [](GameObject* a, GameObject*, GameObject* away, GameObject*) { a->SetParent(away); },
+       {"b", "c"}},
+      {"to the roots",
+       "a",
+       [](GameObject* a, GameObject*, GameObject*, GameObject*) { a->SetParent(nullptr); },
+       {"b", "c"}},
+      {"to an inactive parent",
+       "a",
+       [](GameObject* a, GameObject*, GameObject*, GameObject* off) { a->SetParent(off); },
+       {"b", "c"}},
+      {"to the end of its siblings",
+       "a",
+       [](GameObject* a, GameObject*, GameObject*, GameObject*) { a->SetAsLastSibling(); },
+       {"b", "c", "a"}},
+      {"an earlier sibling away",
+       "b",
+       [](GameObject*, GameObject* parent, GameObject* away, GameObject*) { parent->children()[0]->SetParent(away); },
+       {"b", "c"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    GameObject* away = scene().CreateRoot("away");
+    GameObject* awayOff = scene().CreateRoot("awayOff");
+    awayOff->SetActive(false);
+    GameObject* parent = scene().CreateRoot("parent");
+    parent->SetActive(false);
+    std::vector<Probe*> probes;
+    for (const char* id : {"a", "b", "c"}) probes.push_back(AddProbe(parent->AddChild(id), id));
+    for (Probe* p : probes)
+      if (p->id == k.mover)
+        p->onEnable = [&k, parent, away, awayOff, moved = false](Probe& self) mutable {
+          if (!std::exchange(moved, true)) k.move(self.gameObject, parent, away, awayOff);
+        };
+    TakeCalls();
+
+    parent->SetActive(true);
+    std::vector<std::string> under;
+    for (const auto& c : parent->children()) under.push_back(c->name);
+    EXPECT_EQ(under, std::vector<std::string>(k.stillUnderParent.begin(), k.stillUnderParent.end()));
+    for (Probe* p : probes) {
+      SCOPED_TRACE(p->id);
+      EXPECT_EQ(p->isActiveAndEnabled(), p->gameObject->activeInHierarchy());
+    }
+    t.Step();
+    const Calls calls = TakeCalls();
+    for (Probe* p : probes) {
+      SCOPED_TRACE(p->id);
+      const bool live = p->gameObject->activeInHierarchy();
+      EXPECT_EQ(CountOf(calls, p->id + ":OnEnable"), 1);
+      EXPECT_EQ(CountOf(calls, p->id + ":Update"), live ? 1 : 0);
+    }
+    for (const auto& r : scene().roots()) Scene::Destroy(r.get());
+    t.Step();
+    TakeCalls();
+  }
+}
+
+// The same for the roots when the scene starts.
+TEST(SceneBuildTest, ARootMovingItselfDuringStartSkipsNoOtherRoot) {
+  g_calls.clear();
+  TestScene built(TestScene::Build{}, [&](Scene& s) {
+    GameObject* a = s.CreateRoot("a");
+    Probe* ap = AddProbe(a, "a");
+    AddProbe(s.CreateRoot("b"), "b");
+    GameObject* c = s.CreateRoot("c");
+    AddProbe(c, "c");
+    ap->onEnable = [c, moved = false](Probe& self) mutable {
+      if (!std::exchange(moved, true)) self.gameObject->SetParent(c);
+    };
+  });
+  built.Step();
+  EXPECT_THAT(TakeCalls(),
+              UnorderedElementsAre("a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "c:Awake", "c:OnEnable", "a:Start",
+                                   "a:Update", "b:Start", "b:Update", "c:Start", "c:Update"));
+}
+
 TEST_F(SceneLifecycleTest, DestroyStopsCallbacksAtOnceAndFinishesAtTheEndOfTheFrame) {
   GameObject* b = scene().CreateRoot("b");
   Probe* bp = AddProbe(b, "b");
@@ -333,6 +426,29 @@ TEST_F(SceneLifecycleTest, DestroyingParentAndChildInTheSameFrameFinishesEachOnc
     EXPECT_EQ(scene().Find("p"), nullptr);
     EXPECT_TRUE(scene().roots().empty());
   }
+}
+
+// Tidies up by destroying its own object when switched off (as notices do).
+class SelfDestroyOnDisable : public Component {
+ public:
+  int* destroyed = nullptr;
+  void OnDisable() override { Scene::Destroy(gameObject); }
+  void OnDestroy() override { ++*destroyed; }
+};
+
+TEST_F(SceneLifecycleTest, AnOnDisableThatDestroysItsOwnObjectAgainFreesItOnce) {
+  int destroyed = 0;
+  GameObject* a = scene().CreateRoot("a");
+  a->AddComponent<SelfDestroyOnDisable>()->destroyed = &destroyed;
+  GameObject* b = scene().CreateRoot("b");
+  b->AddComponent<SelfDestroyOnDisable>()->destroyed = &destroyed;
+  t.Step();
+  Scene::Destroy(a);    // OnDisable runs inside and destroys `a` again
+  b->SetActive(false);  // a plain switch-off that destroys
+  t.Step(2);
+  EXPECT_EQ(destroyed, 2);
+  EXPECT_EQ(scene().Find("a"), nullptr);
+  EXPECT_EQ(scene().Find("b"), nullptr);
 }
 
 TEST_F(SceneLifecycleTest, ObjectsDestroyedFromOnDestroyFinishInTheSameFrame) {

@@ -17,6 +17,8 @@ struct Registry {
   std::vector<Collider2D*> live;  // in the order they became live, so also by id
   std::vector<Pair> pairs;        // sorted
   uint64_t nextId = 1;
+  uint64_t liveGeneration = 0;                              // bumped whenever `live` changes
+  uint64_t orderFor = ~0ull;                                // the generation `order` was built for
   std::array<uint32_t, TriggerContacts::kLayers> collides;  // bit b of [a]: layers a and b meet
   // Scratch kept between steps so a step allocates nothing once warm.
   std::vector<Collider2D*> snapshot;
@@ -32,8 +34,15 @@ Registry& R() {
 }
 
 Box BoxOf(const Collider2D* c) {
-  const Vec3 p = c->gameObject->position();
-  const Vec3 s = c->gameObject->lossyScale();
+  // World position and scale in one walk up the parents (the same sums as position() and lossyScale()).
+  const GameObject* o = c->gameObject;
+  Vec3 p = o->transform.localPosition;
+  Vec3 s = o->transform.localScale;
+  for (const GameObject* q = o->parent(); q; q = q->parent()) {
+    const Vec3& qs = q->transform.localScale;
+    p = Vec3{p.x * qs.x, p.y * qs.y, p.z} + q->transform.localPosition;
+    s = {s.x * qs.x, s.y * qs.y, s.z * qs.z};
+  }
   const float w = std::fabs(c->size.x * s.x), h = std::fabs(c->size.y * s.y);
   const float cx = p.x + c->offset.x * s.x, cy = p.y + c->offset.y * s.y;
   return {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
@@ -66,11 +75,13 @@ void Collider2D::OnEnable() {
   Registry& r = R();
   id_ = r.nextId++;
   r.live.push_back(this);
+  ++r.liveGeneration;
 }
 
 void Collider2D::OnDisable() {
   Registry& r = R();
   std::erase(r.live, this);
+  ++r.liveGeneration;
   std::erase_if(r.pairs, [&](const Pair& p) { return p.first == id_ || p.second == id_; });
   id_ = 0;
 }
@@ -98,9 +109,17 @@ void TriggerContacts::Step() {
   boxes.clear();
   for (Collider2D* c : snapshot) boxes.push_back(BoxOf(c));
   // Sweep over x keeps this near-linear for a school full of chicks.
-  order.resize(snapshot.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
-  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return boxes[a].x0 < boxes[b].x0; });
+  // Boxes move little between steps: last step's order, insertion-sorted, while the same colliders are live.
+  const auto byLeft = [&](uint32_t a, uint32_t b) { return boxes[a].x0 < boxes[b].x0; };
+  if (r.orderFor != r.liveGeneration || order.size() != snapshot.size()) {
+    order.resize(snapshot.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+    std::sort(order.begin(), order.end(), byLeft);
+    r.orderFor = r.liveGeneration;
+  } else {
+    for (size_t i = 1; i < order.size(); ++i)
+      for (size_t k = i; k > 0 && byLeft(order[k], order[k - 1]); --k) std::swap(order[k], order[k - 1]);
+  }
   r.now.clear();
   // Sweep over x with one list per layer of the boxes still open, so a box is tested only against
   // open boxes of the layers it meets (a chick against the zones, never the other chicks).

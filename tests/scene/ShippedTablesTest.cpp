@@ -49,7 +49,10 @@ TEST_P(ShippedTables, EveryTextIsThereInEveryLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedTables,
-                         ::testing::Values(Language::Korean, Language::Japanese, Language::English));
+                         ::testing::Values(Language::Korean, Language::Japanese, Language::English),
+                         [](const ::testing::TestParamInfo<Language>& i) {
+                           return std::string(Locale::Code(i.param));
+                         });
 
 TEST(ShippedBalance, GradeChancesSumToAHundredAndTheFirstClassIsAffordable) {
   TestScene t(TestScene::Build{}, [](Scene& s) { BuildStartupObjects(s, GameConfig{QH_SOURCE_DATA_DIR}); });
