@@ -5,7 +5,6 @@
 
 #include "achievements/AchievementManagerV.h"
 #include "building/ClassManager.h"
-#include "building/ClassPanels.h"
 #include "building/Floor.h"
 #include "core/EventManager.h"
 #include "core/InitScript.h"
