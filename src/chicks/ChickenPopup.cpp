@@ -6,9 +6,9 @@
 #include "chicks/ChickController.h"
 #include "chicks/FloorAutoPopupController.h"
 #include "platform/GameObject.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/ui/Widgets.h"
 #include "rewards/GoldCollect.h"
-#include "ui/SoundManager.h"
 
 namespace {
 FloorAutoPopupController* QueueOf(const GameObject* popup) {
@@ -18,7 +18,7 @@ FloorAutoPopupController* QueueOf(const GameObject* popup) {
 }  // namespace
 
 void ChickenPopup::OnEnable() {
-  SoundManager::Play("popupappear");
+  AudioDevice::Effect("popupappear");
   CC = gameObject->GetComponentInParent<ChickController>();
   if (FloorAutoPopupController* q = QueueOf(gameObject); q && q->TeacherShown()) q->c.push_back(this);
   timer_ = StartRoutine(DisappearTimer());
@@ -72,7 +72,7 @@ void ChickenPopup::PopupClick() {
     EventManager::TriggerEvent(Events::PopupClicked);
     EventManager::TriggerEvent(Events::AchievementStackAdd, nullptr, "PopupClicked");
   }
-  SoundManager::Play("popupclick");
+  AudioDevice::Effect("popupclick");
   StopRoutine(timer_);
   gameObject->SetActive(false);
 }

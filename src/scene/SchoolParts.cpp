@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "achievements/AchievementManagerV.h"
-#include "app/StateDump.h"
 #include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "core/EventManager.h"
