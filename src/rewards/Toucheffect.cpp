@@ -1,11 +1,11 @@
 #include "rewards/Toucheffect.h"
 
 #include "platform/GameObject.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/ui/ParticleEffect.h"
-#include "ui/SoundManager.h"
 
 void Toucheffect::OnEnable() {
-  SoundManager::Play("clickEffect");
+  AudioDevice::Effect("clickEffect");
   if (particleSystem) particleSystem->Play();
 }
 

@@ -39,7 +39,6 @@
 #include "rewards/ResourcePlustext.h"
 #include "rewards/Toucheffect.h"
 #include "scene/AutoHide.h"
-#include "scene/SceneKit.h"
 #include "scene/SchoolLayout.h"
 #include "scene/SpawnerRestart.h"
 #include "scene/StartupScene.h"
@@ -47,6 +46,7 @@
 #include "skins/SkinManager.h"
 #include "skins/SkinPanelBuilder.h"
 #include "ui/InfoPopupManager.h"
+#include "ui/SceneKit.h"
 #include "ui/SettingManager.h"
 #include "ui/SoundManager.h"
 
