@@ -16,7 +16,7 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Button.h"
 
 void SemesterReporter::OnEnable() {
   Listen(Events::Graduation, &SemesterReporter::Graduation);

@@ -4,7 +4,8 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 
 namespace {
 struct State {

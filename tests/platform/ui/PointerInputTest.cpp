@@ -3,8 +3,10 @@
 #include "TestScene.h"
 #include "platform/Input.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PointerInput.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Toggle.h"
 
 namespace {
 class PointerInputTest : public ::testing::Test {

@@ -8,8 +8,10 @@
 #include "TestScene.h"
 #include "platform/Input.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/PointerInput.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Text.h"
 
 namespace {
 // Remembers the texts in the order they were drawn.
