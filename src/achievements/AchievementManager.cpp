@@ -10,6 +10,9 @@
 
 namespace {
 std::string Key(const char* prefix, int i) { return prefix + std::to_string(i); }
+bool SameState(const AchievementState& a, const AchievementState& b) {
+  return a.Progress == b.Progress && a.LastProgressUpdate == b.LastProgressUpdate && a.Achieved == b.Achieved;
+}
 }  // namespace
 
 void AchievementManager::Awake() {
@@ -123,13 +126,18 @@ float AchievementManager::GetAchievedPercentage() const {
 
 void AchievementManager::SaveAchievementState() const {
   PrefsStore& p = PrefsStore::current();
-  PrefsStore::Transaction tx(p);  // all states at once; unchanged ones write nothing
+  PrefsStore::Transaction tx(p);  // all states at once
+  // Only the states changed since the last save: a semester end saves once per floor and grade.
+  const bool all = savedTo_ != &p || saved_.size() != States.size();
   for (size_t i = 0; i < States.size(); ++i) {
+    if (!all && SameState(saved_[i], States[i])) continue;
     const int n = static_cast<int>(i);
     p.SetFloat(Key("StateProgress", n), States[i].Progress);
     p.SetInt(Key("lastProgressUpdate", n), States[i].LastProgressUpdate);
     p.SetInt(Key("StateAchieved", n), States[i].Achieved ? 1 : 0);
   }
+  saved_ = States;
+  savedTo_ = &p;
 }
 
 void AchievementManager::LoadAchievementState() {

@@ -25,6 +25,7 @@
 #include "platform/Scene.h"
 
 class GameObject;
+class PrefsStore;
 class UIAchievement;
 
 struct AchievementInfromation {
@@ -91,6 +92,9 @@ class AchievementManager : public Component {
  private:
   void DisplayUnlock(int index);
   void Show(int index);
+  // The states as last saved, and to which store (the first save writes them all).
+  mutable std::vector<AchievementState> saved_;
+  mutable const PrefsStore* savedTo_ = nullptr;
 };
 
 // The definitions of the achievement table: no, key, amount, kind,

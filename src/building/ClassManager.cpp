@@ -9,7 +9,7 @@
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
 #include "platform/Scene.h"
-#include "ui/SoundManager.h"
+#include "platform/audio/AudioDevice.h"
 
 namespace {
 void Hide(GameObject* panel) {
@@ -139,7 +139,7 @@ void ClassManager::AddClass() {
 void ClassManager::LvUpClass() {
   const int f = ManagedFloorIndex();
   if (f < 0 || !InitScript::THIS) return;
-  SoundManager::Play("levelup");
+  AudioDevice::Effect("levelup");
   PrefsStore::Transaction tx;
   if (!InitScript::THIS->SpendHeart(LvupCost(floorType[f], floorlv[f]))) return;
   floorlv[f] += 1;
@@ -168,7 +168,7 @@ void ClassManager::Lv5Furniture_feather() {
 void ClassManager::SelectTeacher(int num) {
   const int f = ManagedFloorIndex();
   if (f < 0 || !InitScript::THIS || num < 1 || num > 4) return;
-  SoundManager::Play("levelup");
+  AudioDevice::Effect("levelup");
   PrefsStore::Transaction tx;
   if (floorTotalTeacherlv[f] >= num) {
     floorNowTeacherlv[f] = num;

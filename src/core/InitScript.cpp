@@ -11,6 +11,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/Scene.h"
 #include "title/TutorialManager.h"
+#include "ui/InfoPopupManager.h"
 
 void InitScript::Awake() {
   if (THIS && THIS != this) {
@@ -99,6 +100,11 @@ void InitScript::ReconcileClassCount() {
 }
 
 void InitScript::Update() {
+  // The store already logged it; the player hears it once too.
+  if (!toldUnsaved_ && PrefsStore::current().unsaved()) {
+    toldUnsaved_ = true;
+    ShortNotice::Show(kCannotSaveText);
+  }
   if (Input::backKeyDown && !TutorialManager::Running()) EventManager::TriggerEvent(Events::ESCKEY);
 }
 

@@ -11,6 +11,8 @@
 // - Each handler saves all its keys in one store transaction; at load a
 //   "TotalClass" or "NextClassType" that disagrees with the saved lists is set
 //   to the lists' length (one log line).
+// - The first time the store cannot save, the player is told once ("cannot
+//   save" notice); the game plays on from memory.
 #pragma once
 #include <vector>
 
@@ -21,6 +23,8 @@ class InitScript : public Component {
  public:
   static inline InitScript* THIS = nullptr;
   static constexpr int kAchievements = 48;
+  // UI text of the notice shown once when a change could not be saved.
+  static constexpr int kCannotSaveText = 111;
 
   float startHeart_test = 500;
   float startFeather_test = 20;
@@ -56,4 +60,5 @@ class InitScript : public Component {
   void LoadClassLists();
   void ReconcileClassCount();
   bool subscribed_ = false;
+  bool toldUnsaved_ = false;
 };

@@ -4,9 +4,7 @@
 #include <charconv>
 
 #include "achievements/AchievementManagerV.h"
-#include "app/StateDump.h"
 #include "building/ClassManager.h"
-#include "building/ClassPanels.h"
 #include "building/Floor.h"
 #include "core/EventManager.h"
 #include "core/InitScript.h"

@@ -120,6 +120,41 @@ TEST(InitScript, ACorruptClassListIsPaddedSoAllSixListsAgree) {
   EXPECT_EQ(f.t.store.GetString("FloorSpeedLVs"), "garbage!");  // kept until the next write
 }
 
+// A save whose count disagrees with its lists (written half before changes
+// were saved whole) loads with the count of the lists, so the next class is
+// priced and placed as the storeys show.
+TEST(InitScript, ACountThatDisagreesWithTheSavedListsIsSetToTheLists) {
+  const struct {
+    const char* name;
+    int totalClass, nextType;
+    bool logged;
+  } cases[] = {
+      {"agrees", 2, 2, false},
+      {"count ahead", 3, 3, true},
+      {"count behind", 1, 1, true},
+      {"next type only", 2, 3, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CoreFixture f(false);
+    PrefArrays::SetIntArray("FloorTypes", {0, 1});
+    PrefArrays::SetIntArray("FloorLVs", {1, 1});
+    for (const char* k : {"FloorSpeedLVs", "FloorFurnitureLVs", "FloorNowTeacherLVs", "FloorTotalTeacherlv"})
+      PrefArrays::SetIntArray(k, {0, 0});
+    f.t.store.SetInt("TotalClass", c.totalClass);
+    f.t.store.SetInt("NextClassType", c.nextType);
+    LogCapture log;
+    f.Start();
+    EXPECT_EQ(f.init().totalclass, 2);
+    EXPECT_EQ(f.t.store.GetInt("TotalClass"), 2);
+    EXPECT_EQ(f.t.store.GetInt("NextClassType"), 2);
+    int lines = 0;
+    for (const auto& l : log.Lines()) lines += l.find("disagree with the 2 saved classes") != std::string::npos;
+    EXPECT_EQ(lines, c.logged ? 1 : 0);
+    EXPECT_FLOAT_EQ(f.cm().NewClassPrice(), ClassManager::lvupCost[2][0]);
+  }
+}
+
 TEST(InitScript, AnEmptySavedTypeListKeepsTheStartingLists) {
   CoreFixture f(false);
   PrefArrays::SetIntArray("FloorTypes", {});

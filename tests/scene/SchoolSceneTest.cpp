@@ -2,6 +2,7 @@
 // semester round, driven through the real objects with the in-memory store.
 #include <gtest/gtest.h>
 
+#include "FailingStore.h"
 #include "SchoolFixture.h"
 #include "TestScene.h"
 #include "alumni/AlumniManager.h"
@@ -13,6 +14,7 @@
 #include "core/InitScript.h"
 #include "core/MainGameManager.h"
 #include "core/PrefArrays.h"
+#include "core/TotalTextManager.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ui/Widgets.h"
@@ -253,6 +255,27 @@ TEST(SchoolScene, APlayersStartBeforeTheAutomaticOneStartsTheSemesterOnce) {
   EXPECT_EQ(starts->seen.size(), 3u) << "the stale automatic start cut the vacation short";
   s.t.Step(30);
   EXPECT_EQ(starts->seen.size(), 4u);
+}
+
+// A disk that stops taking writes: the game keeps what was paid in memory and
+// tells the player once that it cannot save.
+TEST(SchoolScene, ASaveThatFailsIsToldToThePlayerOnceAndPlayGoesOnFromMemory) {
+  School s(SavedSchool(1));
+  s.t.Step();
+  FailingStore disk;
+  disk.RefuseWriteNumber(1);
+  const float heart = InitScript::THIS->heart;
+  InitScript::THIS->AddHeart(5);
+  EXPECT_FLOAT_EQ(PrefsStore::current().GetFloat("HeartAmount"), heart + 5);
+  s.t.Step();
+  ASSERT_NE(ShortNotice::THIS, nullptr);
+  EXPECT_FALSE(TotalTextManager::UIText(InitScript::kCannotSaveText).empty());
+  EXPECT_EQ(ShortNotice::THIS->shown(), TotalTextManager::UIText(InitScript::kCannotSaveText));
+  s.t.Step(30 * 3);
+  InitScript::THIS->AddHeart(5);
+  s.t.Step();
+  EXPECT_EQ(ShortNotice::THIS->shown(), "") << "told once, not on every refused write";
+  EXPECT_FLOAT_EQ(InitScript::THIS->heart, heart + 10);
 }
 
 TEST(SchoolScene, SpeedUpTapsStackOnTheTimeScale) {
