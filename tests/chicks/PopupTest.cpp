@@ -7,7 +7,7 @@
 #include "chicks/ChickController.h"
 #include "chicks/ChickenPopup.h"
 #include "chicks/ObjectPooler.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 namespace {
