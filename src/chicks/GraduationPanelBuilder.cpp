@@ -42,8 +42,8 @@ SkeletonAnimation* Figure(GameObject* parent, const std::string& name, Vec2 pos,
 // A notice for a kind that graduated for the first time; filled by Setting.
 void NoticePrefab(GameObject* root) {
   auto* a = root->AddComponent<NewGraduationAlram>();
-  Image* dim = Box(Node(root, "Backdrop", {540, 960}), {1080, 1920}, Color(0.1f, 0.07f, 0.04f, 0.35f));
-  dim->raycastTarget = true;
+  a->backdrop = Node(root, "Backdrop", {540, 960});
+  Box(a->backdrop, {1080, 1920}, Color(0.1f, 0.07f, 0.04f, 0.35f))->raycastTarget = true;
   GameObject* p = Node(root, "Panel", {540, 960});
   Pic(p, "panel", {760, 720})->raycastTarget = true;
   Pic(Node(p, "Badge", {-290, 290}), "badge_new", {120, 120});
