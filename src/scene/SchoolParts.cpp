@@ -31,9 +31,16 @@ void StoreyLook::Update() {
 
 void SchoolLayout::Update() {
   float top = firstStoreyY;
-  for (GameObject* s : storeys)
-    if (s && s->activeSelf()) top = std::max(top, s->transform.localPosition.y + storeyHeight);
+  int highest = -1;
+  for (size_t i = 0; i < storeys.size(); ++i)
+    if (storeys[i] && storeys[i]->activeSelf()) {
+      top = std::max(top, storeys[i]->transform.localPosition.y + storeyHeight);
+      highest = static_cast<int>(i);
+    }
   top_ = top;
+  // A storey that appears later (the site a finished storey opens) is shown like a bought one.
+  if (highest_ != kUnlaid && highest > highest_ && bought_ < 0) bought_ = highest;
+  highest_ = highest;
   if (heaven) heaven->transform.localPosition.y = top;
   if (graduationArea) graduationArea->transform.localPosition.y = top + 500;
   if (roof) roof->transform.localPosition.y = top + 500 + 600;

@@ -30,9 +30,10 @@ class StoreyLook : public Component {
 // Keeps the heaven storey, the graduation area and the roof right above the
 // highest shown storey, and the camera's scroll range over the building.
 // The view keeps what the player must tap clear of the HUD: a storey just
-// bought scrolls into the band between the top bar and the bottom controls,
-// and during a semester the egg never rests under the bottom controls (it
-// eases above them or off the screen, whichever is nearer).
+// bought, or a site that appears, scrolls into the band between the top bar
+// and the bottom controls, and during a semester the egg never rests under
+// the bottom controls (it eases above them or off the screen, whichever is
+// nearer).
 class SchoolLayout : public Component {
  public:
   std::vector<GameObject*> storeys;  // bottom to top, class floors 1..15
@@ -56,6 +57,8 @@ class SchoolLayout : public Component {
   void KeepEggClear();
   float top_ = 0;
   int bought_ = -1;  // storey index to bring into view once it is laid out
+  static constexpr int kUnlaid = -2;
+  int highest_ = kUnlaid;  // highest shown storey at the last layout
 };
 
 class AutoHide : public Component {
