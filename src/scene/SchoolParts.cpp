@@ -38,8 +38,11 @@ void SchoolLayout::Update() {
       highest = static_cast<int>(i);
     }
   top_ = top;
-  // A storey that appears later (the site a finished storey opens) is shown like a bought one.
-  if (highest_ != kUnlaid && highest > highest_ && bought_ < 0) bought_ = highest;
+  // The site a finished storey opens is shown like a bought storey.
+  if (siteFrom_ != kNoSite && highest > siteFrom_ && bought_ < 0) {
+    bought_ = highest;
+    siteFrom_ = kNoSite;
+  }
   highest_ = highest;
   if (heaven) heaven->transform.localPosition.y = top;
   if (graduationArea) graduationArea->transform.localPosition.y = top + 500;
@@ -59,13 +62,21 @@ void SchoolLayout::Update() {
   KeepEggClear();
 }
 
-void SchoolLayout::OnEnable() { Listen(Events::AddFloor, &SchoolLayout::Bought); }
+void SchoolLayout::OnEnable() {
+  Listen(Events::AddFloor, &SchoolLayout::Bought);
+  Listen(Events::InstantGUI, &SchoolLayout::Finishing);
+  Listen(Events::ReadyToNextRound, &SchoolLayout::Finishing);
+}
+
+// Only a finished storey opens a site; storeys shown while the school loads stay where they are.
+void SchoolLayout::Finishing(GameObject*, EventParam) { siteFrom_ = highest_; }
 
 void SchoolLayout::Bought(GameObject*, EventParam param) {
   if (!param) return;
   int type = -1;
   const auto [p, ec] = std::from_chars(param->data(), param->data() + param->size(), type);
   if (ec == std::errc() && type >= 0) bought_ = type;  // class type n is built on storey n + 1
+  siteFrom_ = kNoSite;
 }
 
 void SchoolLayout::Reveal(float bottom, float top) {

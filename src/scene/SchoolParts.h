@@ -50,6 +50,7 @@ class SchoolLayout : public Component {
   void Update() override;
   float topY() const { return top_; }
   void Bought(GameObject* obj, EventParam param);
+  void Finishing(GameObject* obj, EventParam param);
   // Scrolls the least that shows world heights bottom..top between the HUD bars.
   void Reveal(float bottom, float top);
 
@@ -57,8 +58,9 @@ class SchoolLayout : public Component {
   void KeepEggClear();
   float top_ = 0;
   int bought_ = -1;  // storey index to bring into view once it is laid out
-  static constexpr int kUnlaid = -2;
-  int highest_ = kUnlaid;  // highest shown storey at the last layout
+  static constexpr int kNoSite = -2;
+  int highest_ = -1;        // highest shown storey at the last layout
+  int siteFrom_ = kNoSite;  // highest shown when a storey was finished
 };
 
 class AutoHide : public Component {
