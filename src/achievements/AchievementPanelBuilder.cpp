@@ -5,14 +5,14 @@
 #include "achievements/AchievementManagerV.h"
 #include "achievements/UIAchievement.h"
 #include "art/Palette.h"
+#include "core/GameConfig.h"
 #include "core/TotalTextManager.h"
 #include "platform/Scene.h"
 #include "platform/render/Graphic.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Animator.h"
-#include "scene/GameConfig.h"
-#include "scene/SceneKit.h"
 #include "ui/InfoPopupManager.h"
+#include "ui/SceneKit.h"
 
 using namespace kit;
 

@@ -5,7 +5,6 @@
 
 #include "alumni/AlumniManager.h"
 #include "alumni/AlumniTexts.h"
-#include "building/ClassPanels.h"
 #include "core/EventManager.h"
 #include "core/InitScript.h"
 #include "core/NumberText.h"

@@ -14,7 +14,7 @@
 #include "core/TotalTextManager.h"
 #include "platform/Locale.h"
 #include "platform/render/Graphic.h"
-#include "scene/SceneKit.h"
+#include "ui/SceneKit.h"
 #include "ui/SoundManager.h"
 
 using namespace kit;

@@ -20,8 +20,8 @@
 //     LackOfStar.
 //   Furniture groups are empty, for the hall furniture to fill.
 #pragma once
+#include "core/GameConfig.h"
 #include "platform/Scene.h"
-#include "scene/GameConfig.h"
 
 GameObject* BuildAlumniHall(Scene& scene);
 GameObject* BuildAlumniHall(Scene& scene, const GameConfig& config);

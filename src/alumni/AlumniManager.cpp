@@ -6,7 +6,6 @@
 #include <string>
 
 #include "alumni/AlumniTexts.h"
-#include "building/ClassPanels.h"
 #include "core/Base64.h"
 #include "core/InitScript.h"
 #include "core/NumberText.h"

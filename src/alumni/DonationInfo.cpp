@@ -3,7 +3,6 @@
 #include "alumni/AlumniFurniture.h"
 #include "alumni/AlumniManager.h"
 #include "alumni/AlumniTexts.h"
-#include "building/ClassPanels.h"
 #include "core/NumberText.h"
 #include "platform/ui/Widgets.h"
 

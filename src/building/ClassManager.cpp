@@ -9,7 +9,7 @@
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
 #include "platform/Scene.h"
-#include "ui/SoundManager.h"
+#include "platform/audio/AudioDevice.h"
 
 namespace {
 void Hide(GameObject* panel) {
@@ -142,7 +142,7 @@ void ClassManager::LvUpClass() {
   PrefsStore::Transaction tx;
   // Only a paid level-up sounds; a refused one shows the short-balance notice.
   if (!InitScript::THIS->SpendHeart(LvupCost(floorType[f], floorlv[f]))) return;
-  SoundManager::Play("levelup");
+  AudioDevice::Effect("levelup");
   floorlv[f] += 1;
   if (floorlv[f] % 3 == 0) LvUpClassFurniture();
   EventManager::TriggerEvent(Events::LvUpClass);
@@ -171,13 +171,13 @@ void ClassManager::SelectTeacher(int num) {
   if (f < 0 || !InitScript::THIS || num < 1 || num > 4) return;
   PrefsStore::Transaction tx;
   if (floorTotalTeacherlv[f] >= num) {
-    SoundManager::Play("levelup");
+    AudioDevice::Effect("levelup");
     floorNowTeacherlv[f] = num;
     EventManager::TriggerEvent(Events::TeacherData);
     return;
   }
   if (!InitScript::THIS->SpendFeather(class_furniture_teacher[floorType[f]][num + 2])) return;
-  SoundManager::Play("levelup");
+  AudioDevice::Effect("levelup");
   floorTotalTeacherlv[f] += 1;
   floorNowTeacherlv[f] = num;
   EventManager::TriggerEvent(Events::TeacherData);

@@ -3,7 +3,6 @@
 #include "achievements/AchievementManagerV.h"
 #include "alumni/AlumniManager.h"
 #include "building/ClassManager.h"
-#include "building/ClassPanels.h"
 #include "building/FloorsManager.h"
 #include "core/InitScript.h"
 #include "core/MainGameManager.h"

@@ -6,10 +6,10 @@
 #include "building/Floor.h"
 #include "chicks/ChickController.h"
 #include "platform/GameObject.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Widgets.h"
 #include "rewards/GoldCollect.h"
-#include "ui/SoundManager.h"
 
 namespace {
 FloorAutoPopupController* QueueOf(const GameObject* popup) {
@@ -19,7 +19,7 @@ FloorAutoPopupController* QueueOf(const GameObject* popup) {
 }  // namespace
 
 void ChickenPopup::OnEnable() {
-  SoundManager::Play("popupappear");
+  AudioDevice::Effect("popupappear");
   CC = gameObject->GetComponentInParent<ChickController>();
   if (FloorAutoPopupController* q = QueueOf(gameObject); q && q->TeacherShown()) q->c.push_back(this);
   timer_ = StartRoutine(DisappearTimer());
@@ -73,7 +73,7 @@ void ChickenPopup::PopupClick() {
     EventManager::TriggerEvent(Events::PopupClicked);
     EventManager::TriggerEvent(Events::AchievementStackAdd, nullptr, "PopupClicked");
   }
-  SoundManager::Play("popupclick");
+  AudioDevice::Effect("popupclick");
   StopRoutine(timer_);
   gameObject->SetActive(false);
 }

@@ -15,7 +15,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Widgets.h"
-#include "scene/SceneKit.h"
+#include "ui/SceneKit.h"
 
 namespace {
 void SetText(Text* t, const std::string& s) {

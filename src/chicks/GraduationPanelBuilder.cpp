@@ -9,7 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
-#include "scene/SceneKit.h"
+#include "ui/SceneKit.h"
 
 using namespace kit;
 using UI = TotalTextManager::UITexts;

@@ -19,7 +19,6 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Widgets.h"
-#include "ui/SettingManager.h"
 
 namespace {
 int FinishedClasses() { return FloorsManager::THIS ? static_cast<int>(FloorsManager::THIS->nowCompleted.size()) : 0; }
@@ -111,7 +110,7 @@ int SpawnChickens::DrawGrade(float r, int level, float b) {
 void SpawnChickens::SpawnButton() {
   const int total = totalThisSemester();
   if (nowTotalspawnNum >= total || (thisButton && !thisButton->interactable)) return;
-  if (!SettingManager::THIS || !SettingManager::THIS->vibrationOff) Vibration::Vibrate(50);
+  Vibration::Vibrate(50);  // unless the player switched it off
   if (tapcount < respawnTapcount) {
     if (eggAnim) eggAnim->SetActive(false);
     if (eggImg) {

@@ -21,7 +21,6 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/ui/Widgets.h"
 #include "title/TutorialManager.h"
-#include "ui/SettingManager.h"
 
 void MainGameManager::Awake() {
   if (!THIS) THIS = this;
@@ -176,7 +175,7 @@ void MainGameManager::GameIngButton() {
 }
 
 Routine MainGameManager::SpeedUp() {
-  if (!SettingManager::THIS || !SettingManager::THIS->vibrationOff) Vibration::Vibrate(50);
+  Vibration::Vibrate(50);  // unless the player switched it off
   Time::timeScale += 0.7f;
   co_await v;
   Time::timeScale = 1;

@@ -4,18 +4,15 @@
 #include "building/ClassManager.h"
 #include "chicks/ChickController.h"
 #include "chicks/ObjectPooler.h"
+#include "core/EventManager.h"
 #include "core/InitScript.h"
 #include "core/MainGameManager.h"
 #include "core/NumberText.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/skeleton/SkeletonAnimation.h"
-#include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Widgets.h"
-#include "ui/SoundManager.h"
+#include "rewards/AnimateGoldCollect.h"
+#include "rewards/MakeTouchEffect.h"
 
 namespace {
 ObjectPooler* Pool() { return ObjectPooler::THIS; }
@@ -129,107 +126,4 @@ void GoldCollect::GoldCollectTrigger() {
     anim->speed = speed;
     anim->SetDirection(startPoint, endPoint->position().xy(), {scale, scale}, heartImg);
   }
-}
-
-void AnimateGoldCollect::SetDirection(GameObject* start, Vec2 target, Vec2 s, const std::string& picture) {
-  if (auto* img = gameObject->GetComponent<Image>()) img->sprite = picture;
-  gameObject->SetPosition(start->position());
-  gameObject->transform.localScale = {s.x, s.y, 1};
-  StartRoutine(StartAnimateIngredient(target));
-}
-
-Routine AnimateGoldCollect::StartAnimateIngredient(Vec2 target) {
-  const Vec3 from = gameObject->position();
-  const float swing = from.x + Random::Range(minXvalue, maxXvalue);
-  const double start = Time::time;
-  float d = 0;
-  while (d < 0.5f) {
-    d = static_cast<float>(Time::time - start) * speed;
-    // A smooth swing out to `swing` at `time`, arriving at the target x by 0.4 and y by 0.5.
-    const float tx = Clamp01(d / 0.4f), ty = Clamp01(d / 0.5f);
-    const float bump = d < time ? d / time : (d < 0.4f ? 1 - (d - time) / (0.4f - time) : 0);
-    const float x = Lerp(from.x, target.x, tx * tx * (3 - 2 * tx)) + (swing - from.x) * bump * (1 - tx);
-    const float y = Lerp(from.y, target.y, ty * ty * (3 - 2 * ty));
-    gameObject->SetPosition({x, y, 0});
-    gameObject->transform.localEulerAngles.z -= Time::deltaTime * 50;
-    co_await NextFrame{};
-  }
-  if (ObjectPooler::THIS) ObjectPooler::THIS->PutbackHeartObj(gameObject);
-}
-
-void AnimateGoldCollect::OnDisable() {}
-
-void ResourcePlustext::OnEnable() { StartRoutine(Rise()); }
-
-Routine ResourcePlustext::Rise() {
-  co_await NextFrame{};
-  float elapsed = 0;
-  while (elapsed < 1) {
-    gameObject->transform.localPosition.y += speed;
-    elapsed += Time::deltaTime;
-    co_await NextFrame{};
-  }
-  gameObject->SetActive(false);
-}
-
-void HeartEffetcDisappearSelf::OnEnable() {
-  if (!SG) return;
-  SG->SetAnimation("touch", false);
-  SG->onComplete = [this](const std::string&) {
-    if (ObjectPooler::THIS) ObjectPooler::THIS->PutbackHeartObj(gameObject);
-  };
-}
-
-void Toucheffect::OnEnable() {
-  SoundManager::Play("clickEffect");
-  if (particleSystem) particleSystem->Play();
-}
-
-void Toucheffect::Update() {
-  if (!particleSystem || !particleSystem->IsAlive()) gameObject->SetActive(false);
-}
-
-void MakeTouchEffect::Awake() {
-  if (!THIS) THIS = this;
-}
-void MakeTouchEffect::OnDestroy() {
-  if (THIS == this) THIS = nullptr;
-}
-
-void MakeTouchEffect::Update() {
-  if (!Input::pointerUp || !ObjectPooler::THIS) return;
-  GameObject* fx = ObjectPooler::THIS->GetPooledTouchObj();
-  if (!fx) return;
-  fx->SetParent(gameObject);
-  fx->transform.localPosition = {Input::pointerPosition.x, Input::pointerPosition.y, 0};
-}
-
-void PlusTextMaker::OnEnable() {
-  EventManager::StartListening(Events::PlusTextAppear, this, &PlusTextMaker::PopupplusText);
-  EventManager::StartListening(Events::PlusTextAppear_Alumnibuff, this, &PlusTextMaker::PopupplusText_Alumnibuff);
-}
-
-void PlusTextMaker::OnDestroy() {
-  // Kept for the whole activation history; a destroyed maker must not stay on the bus.
-  EventManager::StopListening(Events::PlusTextAppear, this, &PlusTextMaker::PopupplusText);
-  EventManager::StopListening(Events::PlusTextAppear_Alumnibuff, this, &PlusTextMaker::PopupplusText_Alumnibuff);
-}
-
-void PlusTextMaker::PopupplusText(GameObject* sender, EventParam text) {
-  if (!ObjectPooler::THIS || !sender) return;
-  GameObject* label = ObjectPooler::THIS->GetPooledTextObj();
-  if (!label) return;
-  SetLabel(label, "+ " + std::string(text.value_or("")));
-  label->SetParent(gameObject);
-  label->SetPosition(sender->position());
-}
-
-void PlusTextMaker::PopupplusText_Alumnibuff(GameObject* sender, EventParam text) {
-  if (!ObjectPooler::THIS || !sender) return;
-  GameObject* label = ObjectPooler::THIS->GetPooledAlumniBuff_TextObj();
-  if (!label) return;
-  SetLabel(label, "+ " + std::string(text.value_or("")));
-  label->SetParent(gameObject);
-  const Vec3 p = sender->position();
-  label->SetPosition({p.x, p.y - 35, p.z});
 }

@@ -1,35 +1,19 @@
-#include "scene/GalleryScene.h"
-
+// The gallery: all 80 chick kinds in a grid with their names in the chosen
+// language, each playing an animation, for reviewing the looks at a glance.
 #include "art/Palette.h"
-#include "art/SkeletonNames.h"
-#include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/Graphic.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Widgets.h"
+#include "scene/GalleryCell.h"
 #include "scene/Scenes.h"
 #include "scene/StartupScene.h"
 
 namespace {
 constexpr int kColumns = 8;
 constexpr int kRows = 10;
-// Cycle a few motions so the grid is alive but readable.
-const char* kMotions[] = {"idle", "walk", "happy", "idle", "surprise", "walk", "touch", "idle"};
 }  // namespace
-
-void GalleryCell::Awake() {
-  const auto look = SkeletonNames::KindLookOf(kind / 5, kind % 5);
-  figure->SetSkeletonData(look.dataSet, look.skin);
-  figure->SetSkin(look.skin);
-  figure->SetAnimation(kMotions[(kind * 3) % 8], true);
-  figure->Advance(0.13f * static_cast<float>(kind % 7));  // out of step with the neighbours
-  const TotalTextManager* t = TotalTextManager::THIS;
-  if (t && kind < static_cast<int>(t->chiken_namestrings.size())) {
-    label->text = t->chiken_namestrings[kind];
-    label->style.font = t->나눔고딕;
-  }
-}
 
 void BuildGalleryScene(Scene& scene, const GameConfig& config) {
   BuildStartupObjects(scene, config);

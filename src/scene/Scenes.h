@@ -1,7 +1,7 @@
 // The scenes the program can start with.
 #pragma once
+#include "core/GameConfig.h"
 #include "platform/Scene.h"
-#include "scene/GameConfig.h"
 
 // The game itself.
 void BuildGameScene(Scene& scene, const GameConfig& config);

@@ -2,7 +2,7 @@
 // building with its storeys, the HUD and the panels. Every control has a
 // stable object name (see the README's scripting section).
 #pragma once
+#include "core/GameConfig.h"
 #include "platform/Scene.h"
-#include "scene/GameConfig.h"
 
 void BuildSchoolScene(Scene& scene, const GameConfig& config);

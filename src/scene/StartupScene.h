@@ -4,7 +4,7 @@
 // class type of those lists). Everything these hold is loaded while the scene
 // activates, before any component's Start reads it.
 #pragma once
+#include "core/GameConfig.h"
 #include "platform/Scene.h"
-#include "scene/GameConfig.h"
 
 void BuildStartupObjects(Scene& scene, const GameConfig& config);

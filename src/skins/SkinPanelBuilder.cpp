@@ -5,8 +5,8 @@
 #include "core/TotalTextManager.h"
 #include "platform/Scene.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "scene/SceneKit.h"
 #include "skins/SkinManager.h"
+#include "ui/SceneKit.h"
 
 using namespace kit;
 using UI = TotalTextManager::UITexts;

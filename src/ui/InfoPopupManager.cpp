@@ -1,8 +1,8 @@
 #include "ui/InfoPopupManager.h"
 
 #include "building/ClassManager.h"
-#include "building/ClassPanels.h"
 #include "building/Floor.h"
+#include "building/InstantCompletePanel.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

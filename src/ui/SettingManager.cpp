@@ -7,7 +7,9 @@
 #include "platform/GameObject.h"
 #include "platform/PrefsStore.h"
 #include "platform/Scene.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/services/Application.h"
+#include "platform/services/Vibration.h"
 #include "platform/ui/Widgets.h"
 #include "ui/SoundManager.h"
 
@@ -25,16 +27,26 @@ void SettingManager::Awake() {
 }
 
 void SettingManager::OnDestroy() {
-  if (THIS == this) THIS = nullptr;
+  if (THIS != this) return;
+  THIS = nullptr;
+  Vibration::SetEnabled(true);
+  AudioDevice::SetEffectsEnabled(true);
 }
 
-void SettingManager::OnEnable() { vibrationOff = KeyIsOne("VibrationSetting", 0); }
+void SettingManager::OnEnable() {
+  vibrationOff = KeyIsOne("VibrationSetting", 0);
+  Vibration::SetEnabled(!vibrationOff);
+}
+
+// At the first frame, when the sound manager takes its soundMute from the same key.
+void SettingManager::Start() { AudioDevice::SetEffectsEnabled(!KeyIsOne("SoundMuted", 0)); }
 
 void SettingManager::SettingPanelON() { EventManager::TriggerEvent(Events::InfoOpen, nullptr, "Settings"); }
 
 void SettingManager::SoundOff() {
   const bool wasMuted = KeyIsOne("SoundMuted", 0);
   if (SoundManager::THIS) SoundManager::THIS->soundMute = !wasMuted;
+  AudioDevice::SetEffectsEnabled(wasMuted);
   PrefArrays::SetBool("SoundMuted", !wasMuted);
 }
 
@@ -53,6 +65,7 @@ void SettingManager::MusicOff() {
 void SettingManager::VibOnOff() {
   const bool wasOff = KeyIsOne("VibrationSetting", 0);
   vibrationOff = !wasOff;
+  Vibration::SetEnabled(wasOff);
   PrefArrays::SetBool("VibrationSetting", !wasOff);
 }
 

@@ -1,5 +1,7 @@
 // The four player switches (sound, music, vibration, push notifications),
-// stored at once, and the settings panel's rows that show them.
+// stored at once, and the settings panel's rows that show them. The sound and
+// vibration switches configure the platform's services (AudioDevice effects,
+// Vibration) at load and on every toggle; without a SettingManager both are on.
 #pragma once
 #include "platform/Component.h"
 
@@ -13,6 +15,7 @@ class SettingManager : public Component {
 
   void Awake() override;
   void OnEnable() override;
+  void Start() override;
   void OnDestroy() override;
 
   void SettingPanelON();

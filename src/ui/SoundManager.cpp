@@ -47,7 +47,7 @@ void SoundManager::SoundEffect(std::string_view clip) {
   PlaySound(clip);
 }
 
-void SoundManager::PlaySound(std::string_view kind) { AudioDevice::current().PlayEffect(kind); }
+void SoundManager::PlaySound(std::string_view kind) { AudioDevice::Effect(kind); }
 
 void SoundManager::StopMusic() {
   // The festival tune is its own source: only the school tune stops here.

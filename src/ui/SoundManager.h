@@ -1,5 +1,8 @@
-// Music, festival music and one-shot effects of eleven kinds, with the
-// players' mute switches. Lives for the whole run (the first instance).
+// The game's sounds: the school tune, the festival tune and the table of
+// eleven effect kinds. Effects themselves are the audio service's
+// (AudioDevice::Effect), which the settings switch off; soundMute and
+// musicMute mirror the player's switches. Lives for the whole run (the
+// first instance).
 //
 // Contract: SoundEffect of a kind outside the table does nothing; nothing
 // plays while soundMute; the school tune stops while musicMute.
@@ -11,6 +14,7 @@
 #include "core/EventManager.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
+#include "platform/audio/AudioDevice.h"
 
 class SoundManager : public Component {
  public:
@@ -44,10 +48,8 @@ class SoundManager : public Component {
   void StopMusic();
   void PlayMusic();
   void FestivalStart(GameObject* obj, EventParam param);
-  // A kind by name, from anywhere; nothing without a sound manager.
-  static void Play(std::string_view kind) {
-    if (THIS) THIS->SoundEffect(kind);
-  }
+  // A kind by name, from anywhere: the audio service, unless sound is off.
+  static void Play(std::string_view kind) { AudioDevice::Effect(kind); }
 
  protected:
   virtual void PlaySound(std::string_view kind);

@@ -14,7 +14,6 @@
 #include "alumni/AlumniTexts.h"
 #include "alumni/DonationInfo.h"
 #include "building/ClassManager.h"
-#include "building/ClassPanels.h"
 #include "building/Floor.h"
 #include "chicks/ChickController.h"
 #include "chicks/ObjectPooler.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CoreFixture.h"
 #include "FailingStore.h"
 #include "building/ClassManager.h"
@@ -8,13 +10,20 @@
 #include "platform/Analytics.h"
 #include "platform/Locale.h"
 #include "platform/Log.h"
-#include "ui/SoundManager.h"
+#include "platform/audio/AudioDevice.h"
 
 namespace {
-class CountingSound : public SoundManager {
+// Counts the level-up effects that reach the audio service.
+class CountingSound {
  public:
-  int levelups = 0;
-  void PlaySound(std::string_view kind) override { levelups += kind == "levelup"; }
+  CountingSound() { AudioDevice::SetCurrent(&audio); }
+  ~CountingSound() { AudioDevice::SetCurrent(nullptr); }
+  int levelups() const {
+    return static_cast<int>(std::count(audio.effectsPlayed().begin(), audio.effectsPlayed().end(), "levelup"));
+  }
+
+ private:
+  NullAudioDevice audio;
 };
 
 class RecordingAnalytics : public Analytics {
@@ -31,7 +40,6 @@ float Cell(int row, int type) { return static_cast<float>(row * 1000 + type); }
 class ClassManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    sound = f.t.scene().CreateRoot("Sound")->AddComponent<CountingSound>();
     floorObj = f.t.scene().CreateRoot("Floor1");
     floorObj->AddComponent<Floor>()->nowFloorNum = 1;
     Analytics::SetCurrent(&analytics);
@@ -44,7 +52,7 @@ class ClassManagerTest : public ::testing::Test {
     f.events.clear();
   }
   CoreFixture f;
-  CountingSound* sound = nullptr;
+  CountingSound sound;
   GameObject* floorObj = nullptr;
   RecordingAnalytics analytics;
 };
@@ -113,7 +121,7 @@ TEST_F(ClassManagerTest, LevelUpToAMultipleOfThreeBringsFurnitureAndSpeed) {
   EXPECT_EQ(f.Count("ClassSpeedLvUp"), 1);
   EXPECT_EQ(PrefArrays::GetIntArray("FloorLVs"), (std::vector<int>{3}));
   EXPECT_EQ(PrefArrays::GetIntArray("FloorSpeedLVs"), (std::vector<int>{1}));
-  EXPECT_EQ(sound->levelups, 2);
+  EXPECT_EQ(sound.levelups(), 2);
 }
 
 // A refused payment shows the short-balance notice; a level-up sound on top
@@ -135,10 +143,10 @@ TEST_F(ClassManagerTest, ARefusedPurchasePlaysNoLevelUpSound) {
   for (const Case& c : cases) {
     f.init().heart = 0;
     f.init().feather = 0;
-    sound->levelups = 0;
+    const int before = sound.levelups();
     f.events.clear();
     c.buy(f.cm());
-    EXPECT_EQ(sound->levelups, 0) << c.what;
+    EXPECT_EQ(sound.levelups(), before) << c.what;
     EXPECT_EQ(f.Count("LvUpClass") + f.Count("TeacherData") + f.Count("AddFloor"), 0) << c.what;
   }
   EXPECT_EQ(f.cm().floorlv[0], 12);
@@ -146,10 +154,11 @@ TEST_F(ClassManagerTest, ARefusedPurchasePlaysNoLevelUpSound) {
   // Paid, and choosing a teacher already hired, still sound.
   f.init().heart = 1e9f;
   f.init().feather = 1e9f;
+  const int before = sound.levelups();
   f.cm().LvUpClass();
   f.cm().SelectTeacher(1);
   f.cm().SelectTeacher(1);
-  EXPECT_EQ(sound->levelups, 3);
+  EXPECT_EQ(sound.levelups() - before, 3);
 }
 
 TEST_F(ClassManagerTest, FloorOperationsNeedAnOpenedFloorThatIsInTheLists) {
@@ -162,7 +171,7 @@ TEST_F(ClassManagerTest, FloorOperationsNeedAnOpenedFloorThatIsInTheLists) {
   EventManager::TriggerEvent(Events::ClassManagerOpen, floorObj, "ManageClass");
   f.cm().LvUpClass();
   EXPECT_EQ(f.cm().floorlv[0], 1);
-  EXPECT_EQ(sound->levelups, 0);
+  EXPECT_EQ(sound.levelups(), 0);
 }
 
 TEST_F(ClassManagerTest, TeachersAreHiredInOrderAndAssignedForFree) {

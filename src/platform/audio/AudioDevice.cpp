@@ -36,6 +36,10 @@ void AudioDevice::PlayEffect(std::string_view kind) {
   if (!effectsMuted_) StartEffect(index);
 }
 
+void AudioDevice::Effect(std::string_view kind) {
+  if (effectsEnabled_ && !kind.empty()) current().PlayEffect(kind);
+}
+
 void AudioDevice::PlayMusic(std::string_view name, bool loop) {
   if (!Synth::IsTune(name)) return ReportUnknown("tune", name);
   if (musicMuted_ || (name == tune_ && TunePlaying())) return;

@@ -11,6 +11,10 @@
 // - PlayMusic(name, loop): a tune replaces the one playing, but asking for the
 //   tune already playing leaves it running (no restart). Without `loop` it
 //   plays once and IsMusicPlaying() turns false when it ends.
+// - Effect(kind) is the game's way to play an effect: it plays on current()
+//   while effects are enabled (the player's sound switch, which the settings
+//   set) and does nothing for "". The switch is the service's, not a device's:
+//   it holds across SetCurrent.
 // - Muting music stops the tune and ignores PlayMusic until unmuted;
 //   unmuting does not restart anything, the caller decides what to play.
 // - Main thread only.
@@ -40,6 +44,10 @@ class AudioDevice {
   bool effectsMuted() const { return effectsMuted_; }
   bool musicMuted() const { return musicMuted_; }
 
+  static void Effect(std::string_view kind);
+  static void SetEffectsEnabled(bool on) { effectsEnabled_ = on; }
+  static bool effectsEnabled() { return effectsEnabled_; }
+
   static AudioDevice& current();
   static void SetCurrent(AudioDevice* device);  // nullptr restores the silent device
 
@@ -57,6 +65,7 @@ class AudioDevice {
   std::string tune_;
   std::set<std::string, std::less<>> reported_;
   static inline AudioDevice* current_ = nullptr;
+  static inline bool effectsEnabled_ = true;
 };
 
 // Headless: nothing sounds, what would have sounded is recorded. A one-shot

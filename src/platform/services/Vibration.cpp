@@ -9,12 +9,16 @@
 namespace {
 ViewShakeVibration g_viewShake;
 Vibration* g_current = &g_viewShake;
+bool g_enabled = true;
 }  // namespace
 
 void Vibration::Vibrate(int milliseconds) {
-  if (milliseconds <= 0) return;
+  if (milliseconds <= 0 || !g_enabled) return;
   current().Start(std::min(milliseconds, kMaxMilliseconds));
 }
+
+void Vibration::SetEnabled(bool on) { g_enabled = on; }
+bool Vibration::enabled() { return g_enabled; }
 
 Vibration& Vibration::current() { return *g_current; }
 void Vibration::SetCurrent(Vibration* v) { g_current = v ? v : &g_viewShake; }

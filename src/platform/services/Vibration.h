@@ -5,6 +5,8 @@
 // Contract:
 // - Vibration::Vibrate(ms) may be called from anywhere on the main thread and
 //   never fails. ms <= 0 does nothing; long ones are capped at kMaxMilliseconds.
+// - While switched off (SetEnabled(false): the player's vibration switch,
+//   which the settings set) Vibrate does nothing. On by default.
 // - Desktop: with no Camera::main (headless runs without a view) it does
 //   nothing. Otherwise a ViewShake component is added to the camera's object
 //   on first use and drives the offset from its Update, in real time
@@ -25,6 +27,8 @@ class Vibration {
   virtual ~Vibration() = default;
 
   static void Vibrate(int milliseconds);
+  static void SetEnabled(bool on);
+  static bool enabled();
   static Vibration& current();
   static void SetCurrent(Vibration* v);  // not owned; nullptr restores the view shake
 

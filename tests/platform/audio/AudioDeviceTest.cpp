@@ -107,3 +107,20 @@ TEST(AudioDeviceSdl, PlaysEverythingOnTheDummyDriver) {
   EXPECT_FALSE(dev->IsMusicPlaying());
   EXPECT_TRUE(log.Lines().empty());
 }
+
+TEST_F(AudioDeviceTest, TheEffectSwitchIsTheServiceAndOutlivesADeviceChange) {
+  AudioDevice::SetCurrent(&dev);
+  AudioDevice::Effect("button");
+  AudioDevice::Effect("");  // no clip: nothing
+  AudioDevice::SetEffectsEnabled(false);
+  AudioDevice::Effect("popupclick");
+  NullAudioDevice other;
+  AudioDevice::SetCurrent(&other);
+  AudioDevice::Effect("stamp");
+  EXPECT_TRUE(other.effectsPlayed().empty());
+  AudioDevice::SetEffectsEnabled(true);
+  AudioDevice::Effect("stamp");
+  AudioDevice::SetCurrent(nullptr);
+  EXPECT_EQ(dev.effectsPlayed(), Names{"button"});
+  EXPECT_EQ(other.effectsPlayed(), Names{"stamp"});
+}

@@ -65,4 +65,19 @@ TEST(ServicesVibration, WithoutACameraOrAPositiveLengthNothingHappens) {
   Vibration::SetCurrent(nullptr);
   EXPECT_EQ(fake.calls, (std::vector<int>{50, Vibration::kMaxMilliseconds}));
 }
+TEST(ServicesVibration, SwitchedOffNothingShakes) {
+  CameraScene s;
+  FakeVibration fake;
+  Vibration::SetEnabled(false);
+  Vibration::Vibrate(300);  // the view shake: no component, no offset
+  Vibration::SetCurrent(&fake);
+  Vibration::Vibrate(50);
+  Vibration::SetEnabled(true);
+  Vibration::Vibrate(60);
+  Vibration::SetCurrent(nullptr);
+  EXPECT_EQ(fake.calls, std::vector<int>{60});
+  s.t.Step(3);
+  EXPECT_EQ(s.camera->gameObject->GetComponent<ViewShake>(), nullptr);
+  EXPECT_EQ(s.camera->shake, Vec2(0, 0));
+}
 }  // namespace

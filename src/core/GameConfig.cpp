@@ -1,4 +1,4 @@
-#include "scene/GameConfig.h"
+#include "core/GameConfig.h"
 
 #include <filesystem>
 

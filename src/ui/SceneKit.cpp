@@ -1,4 +1,4 @@
-#include "scene/SceneKit.h"
+#include "ui/SceneKit.h"
 
 #include "core/TotalTextManager.h"
 #include "ui/InfoPopupManager.h"

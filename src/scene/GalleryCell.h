@@ -1,5 +1,5 @@
-// The gallery: all 80 chick kinds in a grid with their names in the chosen
-// language, each playing an animation, for reviewing the looks at a glance.
+// One cell of the gallery (all 80 chick kinds in a grid, for reviewing the
+// looks at a glance).
 #pragma once
 #include "platform/Component.h"
 
