@@ -6,8 +6,9 @@
 #include "building/ClassManager.h"
 #include "chicks/ChickController.h"
 #include "chicks/ChickenPopup.h"
+#include "chicks/FloorAutoPopupController.h"
 #include "chicks/ObjectPooler.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SchoolFixture.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "platform/render/RenderSystem.h"
 
 namespace {
