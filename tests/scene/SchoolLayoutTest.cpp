@@ -4,6 +4,7 @@
 
 #include "SchoolFixture.h"
 #include "core/InitScript.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 
 namespace {
