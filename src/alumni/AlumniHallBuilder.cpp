@@ -8,7 +8,9 @@
 #include "alumni/AlumniExpansion.h"
 #include "alumni/AlumniManager.h"
 #include "alumni/AlumniTexts.h"
+#include "alumni/AlumniUiTextBinding.h"
 #include "alumni/DonationInfo.h"
+#include "alumni/ExpansionTextsBinding.h"
 #include "art/Palette.h"
 #include "core/CsvTable.h"
 #include "core/TotalTextManager.h"
@@ -28,17 +30,6 @@ const Color kGreenInk = Color::Rgb(0x3f7a2e);
 // Stars to open storeys 2, 3 and 4 (the player starts with 1000; effect
 // steps cost 80 to 4300). Written to the table's donation column too.
 const std::vector<int> kExpansionCosts = {1500, 4000, 9000};
-
-// What each expansion step brings, from the alumni texts once they are loaded.
-class ExpansionTextsBinding : public Component {
- public:
-  AlumniExpansion* expansion = nullptr;
-  void Awake() override {
-    if (!expansion || !TotalTextManager::THIS) return;
-    expansion->des.clear();
-    for (int n = 49; n <= 51; ++n) expansion->des.push_back(TotalTextManager::THIS->ReturnAlumniUIstring(n));
-  }
-};
 
 Text* AlumniLabel(GameObject* obj, int n, Vec2 size, float fontSize, Color color = kInk,
                   TextAlign align = TextAlign::Center) {

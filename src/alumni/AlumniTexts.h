@@ -1,13 +1,10 @@
-// Alumni-hall texts: the numbers of the alumni UI table the hall uses, a
-// label binding that fills itself from that table, and the number formats
-// of the hall's labels.
+// Alumni-hall texts: the numbers of the alumni UI table the hall uses and
+// the lookup by number (the label binding is AlumniUiTextBinding).
 //
 // Contract: every lookup is safe without a text manager or with a number
 // outside the table (it gives an empty text).
 #pragma once
 #include <string>
-
-#include "platform/Component.h"
 
 // Numbers of the alumni UI table (TotalTextManager::ReturnAlumniUIstring).
 struct AlumniUITexts {
@@ -36,11 +33,3 @@ struct AlumniUITexts {
 };
 
 const std::string& AlumniUi(int n);
-
-// Fills its object's Text with alumni UI text `number` when it first wakes
-// (labels made while the scene is built, before the texts load).
-class AlumniUiTextBinding : public Component {
- public:
-  int number = 0;
-  void Awake() override;
-};

@@ -1,16 +1,14 @@
-// The question popup above a walking chick, and the teacher who answers the
-// waiting popups of a storey by itself.
+// The question popup above a walking chick; the storey's teacher who answers
+// the waiting ones is FloorAutoPopupController.
 #pragma once
 #include <array>
 #include <string>
-#include <vector>
 
 #include "core/EventManager.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
 class ChickController;
-class Floor;
 class Image;
 
 class ChickenPopup : public Component {
@@ -36,25 +34,4 @@ class ChickenPopup : public Component {
   void LeaveQueue();
   void Resume();
   RoutineHandle timer_;
-};
-
-class FloorAutoPopupController : public Component {
- public:
-  Floor* thisf = nullptr;
-  std::vector<ChickenPopup*> c;
-  // Seconds between answers by hired teachers; quicker than a popup's own expiry.
-  std::array<float, 5> cooltime_Lv{4, 3, 2.5f, 2, 1.5f};
-  float nowcool_test = 4;
-  WaitForSeconds wfs_lv{4};
-
-  void OnEnable() override;
-  void OnDisable() override;
-  void StartSemester(GameObject* obj, EventParam param);
-  void EndSemester(GameObject* obj, EventParam param);
-  void Removeall(GameObject* obj, EventParam param);
-  bool TeacherShown() const;
-
- private:
-  Routine AnswerRoutine();
-  RoutineHandle routine_;
 };

@@ -4,6 +4,7 @@
 
 #include "art/Palette.h"
 #include "art/SkeletonNames.h"
+#include "chicks/FloorNameLabel.h"
 #include "chicks/GraduationInfo.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
@@ -14,15 +15,6 @@
 using namespace kit;
 using UI = TotalTextManager::UITexts;
 using namespace SkeletonNames;
-
-// Names its storey once the texts are loaded.
-class FloorNameLabel : public Component {
- public:
-  int floor = 1;
-  void Awake() override {
-    if (auto* t = gameObject->GetComponent<Text>()) t->text = FloorName(floor);
-  }
-};
 
 namespace {
 const Color kInk = art::kTextInk;

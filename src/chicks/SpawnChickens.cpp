@@ -16,7 +16,6 @@
 #include "platform/PrefsStore.h"
 #include "platform/Random.h"
 #include "platform/services/Vibration.h"
-#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Widgets.h"
 
@@ -170,21 +169,5 @@ void SpawnChickens::SpawnButton() {
       PrefArrays::SetBool(key, true);
     }
     gameObject->SetActive(false);
-  }
-}
-
-void EggAnimation::OnEnable() {
-  if (SG) {
-    SG->SetAnimation("break", false);
-    SG->onComplete = [this](const std::string&) { gameObject->SetActive(false); };
-  }
-  if (SC) SC->autopause = true;
-}
-
-void EggAnimation::OnDisable() {
-  if (SC) SC->autopause = false;
-  if (eggimg) {
-    eggimg->sprite = eggsp;
-    eggimg->gameObject->SetActive(true);
   }
 }

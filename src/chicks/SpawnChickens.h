@@ -15,8 +15,6 @@ class Button;
 class GameObject;
 class Image;
 class Text;
-class SkeletonAnimation;
-class SpawnChickens;
 
 class SpawnChickens : public Component {
  public:
@@ -61,16 +59,4 @@ class SpawnChickens : public Component {
  private:
   Routine AutoTap();
   Routine CounterNextFrame();
-};
-
-// The egg breaking open: plays "break" once, then hides itself; automatic
-// taps wait meanwhile.
-class EggAnimation : public Component {
- public:
-  SkeletonAnimation* SG = nullptr;
-  SpawnChickens* SC = nullptr;
-  Image* eggimg = nullptr;
-  std::string eggsp = "egg";
-  void OnEnable() override;
-  void OnDisable() override;
 };

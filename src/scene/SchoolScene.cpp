@@ -19,6 +19,8 @@
 #include "building/TeacherPanel.h"
 #include "chicks/ChickController.h"
 #include "chicks/ChickenPopup.h"
+#include "chicks/EggAnimation.h"
+#include "chicks/FloorAutoPopupController.h"
 #include "chicks/GraduationPanelBuilder.h"
 #include "chicks/ObjectPooler.h"
 #include "chicks/SpawnChickens.h"

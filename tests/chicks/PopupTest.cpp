@@ -6,6 +6,7 @@
 #include "building/ClassManager.h"
 #include "chicks/ChickController.h"
 #include "chicks/ChickenPopup.h"
+#include "chicks/FloorAutoPopupController.h"
 #include "chicks/ObjectPooler.h"
 #include "core/InitScript.h"
 #include "platform/skeleton/SkeletonAnimation.h"

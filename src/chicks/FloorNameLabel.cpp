@@ -1,0 +1,9 @@
+#include "chicks/FloorNameLabel.h"
+
+#include "chicks/GraduationInfo.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Widgets.h"
+
+void FloorNameLabel::Awake() {
+  if (auto* t = gameObject->GetComponent<Text>()) t->text = FloorName(floor);
+}
