@@ -13,7 +13,7 @@
 #include "building/FloorsManager.h"
 #include "chicks/ObjectPooler.h"
 #include "chicks/SpawnChickens.h"
-#include "core/MainGameManager.h"
+#include "round/MainGameManager.h"
 #include "core/PrefArrays.h"
 #include "platform/FrameLoop.h"
 #include "platform/GameObject.h"

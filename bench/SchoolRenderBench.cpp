@@ -8,7 +8,7 @@
 
 #include "chicks/ObjectPooler.h"
 #include "chicks/SpawnChickens.h"
-#include "core/MainGameManager.h"
+#include "round/MainGameManager.h"
 #include "core/PrefArrays.h"
 #include "platform/FrameLoop.h"
 #include "platform/GameObject.h"

@@ -6,7 +6,7 @@
 
 #include "TempDir.h"
 #include "app/ScriptRunner.h"
-#include "core/MainGameManager.h"
+#include "round/MainGameManager.h"
 #include "core/PrefArrays.h"
 #include "platform/FrameLoop.h"
 #include "platform/GameObject.h"

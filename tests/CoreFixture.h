@@ -6,7 +6,7 @@
 
 #include "TestScene.h"
 #include "building/ClassManager.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 
 // A cost table whose cell (row r, type t) is r * 1000 + t, so every lookup names its cell.
 inline std::string NumberedCostTable(int rows = 51) {

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,31 +19,12 @@ namespace {
 const std::map<std::string, int> kLayer = {
     {"platform", 0}, {"art", 1},      {"core", 2},   {"building", 3},     {"chicks", 3}, {"rewards", 3},
     {"alumni", 3},   {"festival", 3}, {"events", 3}, {"achievements", 3}, {"skins", 3},  {"notifications", 3},
-    {"title", 3},    {"ui", 3},       {"bonus", 3},  {"scene", 4},        {"app", 5},
-};
-
-// The semester round and the saved state in core/ still reach into the
-// subsystems they drive (class tables, floors, alumni values, achievements,
-// the tutorial's back key, the cannot-save notice). Each include is named so
-// the list only shrinks: one that is gone fails as well, and any other upward
-// include fails.
-const std::set<std::string> kRoundStillUpward = {
-    "core/InitScript.cpp building/ClassManager.h",
-    "core/InitScript.cpp title/TutorialManager.h",
-    "core/InitScript.cpp ui/InfoPopupManager.h",
-    "core/MainGameManager.cpp achievements/AchievementManager.h",
-    "core/MainGameManager.cpp achievements/AchievementManagerV.h",
-    "core/MainGameManager.cpp alumni/AlumniManager.h",
-    "core/MainGameManager.cpp building/ClassManager.h",
-    "core/MainGameManager.cpp building/Floor.h",
-    "core/MainGameManager.cpp building/FloorsManager.h",
-    "core/MainGameManager.cpp title/TutorialManager.h",
+    {"title", 3},    {"ui", 3},       {"bonus", 3},  {"round", 3},        {"scene", 4},  {"app", 5},
 };
 
 // One line per fault: "file:line: #include ..." and why.
-std::vector<std::string> LayerFaults(const fs::path& src, const std::set<std::string>& allowed = {}) {
+std::vector<std::string> LayerFaults(const fs::path& src) {
   std::vector<std::string> faults;
-  std::set<std::string> unseen = allowed;
   for (const auto& top : fs::directory_iterator(src)) {
     const std::string name = top.path().filename().string();
     if (top.is_directory() && !kLayer.count(name))
@@ -70,14 +50,10 @@ std::vector<std::string> LayerFaults(const fs::path& src, const std::set<std::st
       // A folder not under src/ is a library's; one under src/ without a layer is reported above.
       if (used == kLayer.end()) continue;
       if (used->second <= own->second) continue;
-      if (unseen.erase(rel.generic_string() + " " + m[1].str()) ||
-          allowed.count(rel.generic_string() + " " + m[1].str()))
-        continue;
       faults.push_back("src/" + rel.generic_string() + ":" + std::to_string(n) + ": " + line + "  (" + own->first +
                        " may not use " + used->first + ", a layer above it)");
     }
   }
-  for (const auto& gone : unseen) faults.push_back(gone + ": no longer included; take it off the list in " __FILE__);
   return faults;
 }
 
@@ -88,7 +64,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 TEST(Layering, EveryIncludeInTheSourcePointsDown) {
-  const auto faults = LayerFaults(QH_SOURCE_DIR, kRoundStillUpward);
+  const auto faults = LayerFaults(QH_SOURCE_DIR);
   EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 
@@ -135,14 +111,6 @@ TEST_F(LayeringCheck, FindsEveryUpwardIncludeAndNothingElse) {
           << faults[0];
     }
   }
-}
-
-TEST_F(LayeringCheck, AListedIncludePassesOnlyWhileItIsThere) {
-  Write("core/A.cpp", "#include \"ui/B.h\"\n");
-  EXPECT_TRUE(LayerFaults(root, {"core/A.cpp ui/B.h"}).empty());
-  const auto faults = LayerFaults(root, {"core/A.cpp ui/B.h", "core/C.cpp ui/B.h"});
-  ASSERT_EQ(faults.size(), 1u) << Joined(faults);
-  EXPECT_NE(faults[0].find("core/C.cpp ui/B.h: no longer included"), std::string::npos) << faults[0];
 }
 
 TEST_F(LayeringCheck, AFolderWithoutALayerFails) {

@@ -10,7 +10,7 @@
 #include "app/ScriptRunner.h"
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
-#include "core/MainGameManager.h"
+#include "round/MainGameManager.h"
 #include "core/PrefArrays.h"
 #include "platform/Input.h"
 #include "platform/ui/PointerInput.h"

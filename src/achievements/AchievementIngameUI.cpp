@@ -4,7 +4,7 @@
 #include "achievements/AchievementManagerV.h"
 #include "achievements/UIAchievement.h"
 #include "building/ClassManager.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widgets.h"
 

@@ -7,7 +7,7 @@
 #include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "core/PrefArrays.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -5,7 +5,7 @@
 
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementManagerV.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"

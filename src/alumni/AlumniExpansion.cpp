@@ -5,7 +5,7 @@
 #include "alumni/AlumniManager.h"
 #include "alumni/AlumniTexts.h"
 #include "core/EventManager.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "core/NumberText.h"
 #include "core/PrefArrays.h"
 #include "core/TotalTextManager.h"

@@ -7,7 +7,7 @@
 
 #include "alumni/AlumniTexts.h"
 #include "core/Base64.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "core/NumberText.h"
 #include "core/PrefArrays.h"
 #include "platform/GameObject.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "building/ClassManager.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 
 std::string FormatNumber(float v) {
   if (!std::isfinite(v)) return "0";

@@ -1,7 +1,7 @@
 #include "building/ClassManager.h"
 
 #include "building/Floor.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "core/TotalTextManager.h"
 #include "platform/Analytics.h"
 #include "platform/GameObject.h"

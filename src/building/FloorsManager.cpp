@@ -4,7 +4,7 @@
 
 #include "building/Floor.h"
 #include "chicks/Teleport_end.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"

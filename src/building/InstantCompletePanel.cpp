@@ -3,7 +3,7 @@
 #include "building/ClassManager.h"
 #include "building/ClassPanels.h"
 #include "building/Floor.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "core/NumberText.h"
 #include "platform/GameObject.h"
 #include "platform/PrefsStore.h"

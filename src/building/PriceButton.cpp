@@ -1,7 +1,7 @@
 #include "building/PriceButton.h"
 
 #include "building/ClassPanels.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "platform/ui/Widgets.h"
 #include "ui/InfoPopupManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "achievements/AchievementManagerV.h"
 #include "building/ClassManager.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"

@@ -4,7 +4,7 @@
 #include "building/Floor.h"
 #include "chicks/ChickenPopup.h"
 #include "chicks/ObjectPooler.h"
-#include "core/MainGameManager.h"
+#include "round/MainGameManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"

@@ -7,7 +7,7 @@
 #include "alumni/AlumniManager.h"
 #include "building/ClassManager.h"
 #include "building/FloorsManager.h"
-#include "core/MainGameManager.h"
+#include "round/MainGameManager.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/MainGameManager.h"
+#include "round/MainGameManager.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Time.h"

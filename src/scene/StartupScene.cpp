@@ -4,7 +4,7 @@
 #include "art/figures/ChickArt.h"
 #include "building/ClassManager.h"
 #include "core/EventManager.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "core/TotalTextManager.h"
 
 void BuildStartupObjects(Scene& scene, const GameConfig& config) {

@@ -12,7 +12,7 @@
 #include "achievements/AchievementPanelBuilder.h"
 #include "achievements/UIAchievement.h"
 #include "building/ClassManager.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/Log.h"

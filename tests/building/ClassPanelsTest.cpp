@@ -6,7 +6,7 @@
 #include "achievements/AchievementManagerV.h"
 #include "building/ClassManager.h"
 #include "building/SpecialFurnitureSetting.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "core/TotalTextManager.h"
 #include "platform/render/RenderSystem.h"
 #include "ui/InfoPopupManager.h"

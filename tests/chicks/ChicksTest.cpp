@@ -10,7 +10,7 @@
 #include "chicks/ChickenPopup.h"
 #include "chicks/ObjectPooler.h"
 #include "chicks/SpawnChickens.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "chicks/ChickenPopup.h"
 #include "chicks/FloorAutoPopupController.h"
 #include "chicks/ObjectPooler.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 namespace {

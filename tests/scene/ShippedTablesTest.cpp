@@ -5,7 +5,7 @@
 
 #include "TestScene.h"
 #include "building/ClassManager.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "core/TotalTextManager.h"
 #include "platform/Log.h"
 #include "scene/StartupScene.h"

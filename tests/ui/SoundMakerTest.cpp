@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "SchoolFixture.h"
-#include "core/MainGameManager.h"
+#include "round/MainGameManager.h"
 #include "platform/audio/AudioDevice.h"
 #include "ui/SoundManager.h"
 

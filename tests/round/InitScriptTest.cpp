@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "core/PrefArrays.h"
 #include "platform/Input.h"
 #include "platform/Log.h"

@@ -1,4 +1,4 @@
-#include "core/MainGameManager.h"
+#include "round/MainGameManager.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 #include "core/NumberText.h"
 #include "platform/Analytics.h"
 #include "platform/GameObject.h"

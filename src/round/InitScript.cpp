@@ -1,4 +1,4 @@
-#include "core/InitScript.h"
+#include "round/InitScript.h"
 
 #include <algorithm>
 #include <string>
