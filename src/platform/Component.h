@@ -19,9 +19,12 @@
 // except OnDisable/OnDestroy. Components never own other objects; the
 // GameObject owns its components.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Routine.h"
@@ -93,3 +96,32 @@ class Component {
   bool inFixedList_ = false;
   int updateSlot_ = -1;  // index in the scene's update list while live
 };
+
+// dynamic_cast<T*> for components, remembered per concrete class: the scene
+// asks the same few questions of the same few classes every frame, and a
+// failing dynamic_cast walks the whole class tree. The answer for one concrete
+// class (whether it is a T, and where the T part sits) never changes.
+template <class T>
+T* ComponentCast(Component* c) {
+  struct Entry {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;  // kNotT when the class is no T
+  };
+  static constexpr std::ptrdiff_t kNotT = PTRDIFF_MIN;
+  static constexpr size_t kSlots = 64;  // a power of two, well over the game's component classes
+  static thread_local Entry cache[kSlots];
+  if (!c) return nullptr;
+  const std::type_info* type = &typeid(*c);
+  size_t i = (reinterpret_cast<uintptr_t>(type) >> 4) & (kSlots - 1);
+  for (size_t probes = 0; probes < kSlots; ++probes, i = (i + 1) & (kSlots - 1)) {
+    Entry& e = cache[i];
+    if (e.type == type)
+      return e.offset == kNotT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset);
+    if (!e.type) {
+      T* t = dynamic_cast<T*>(c);
+      e = {type, t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kNotT};
+      return t;
+    }
+  }
+  return dynamic_cast<T*>(c);  // table full: the slow way
+}

@@ -30,8 +30,9 @@ Affine Affine::Rotate(float degrees) {
 }
 
 Affine Affine::FromTransform(Vec3 p, Vec3 e, Vec3 s) {
-  const float mirror = std::cos(Rad(e.y));  // y = 180 faces left
-  const float tilt = std::cos(Rad(e.x));
+  // Most objects are not turned at all: cos(0) is exactly 1, so skip the call.
+  const float mirror = e.y == 0 ? 1.0f : std::cos(Rad(e.y));  // y = 180 faces left
+  const float tilt = e.x == 0 ? 1.0f : std::cos(Rad(e.x));
   Affine r = Translate({p.x, p.y});
   if (e.z != 0) r = r * Rotate(e.z);
   return r * Scale({s.x * mirror, s.y * tilt});

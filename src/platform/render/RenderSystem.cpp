@@ -25,15 +25,15 @@ void Draw(GameObject* o, Painter& p) {
   if (!o->activeSelf() || o->destroying()) return;
   p.PushTransform(Local(o));
   for (const auto& c : o->components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) g->PushState(p);
+    if (auto* g = ComponentCast<Graphic>(c.get()); g && g->isActiveAndEnabled()) g->PushState(p);
   for (const auto& c : o->components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) g->Render(p);
+    if (auto* g = ComponentCast<Graphic>(c.get()); g && g->isActiveAndEnabled()) g->Render(p);
   for (size_t i = 0; i < o->children().size(); ++i)
     if (!IsLayer(o->children()[i].get())) Draw(o->children()[i].get(), p);
   for (const auto& c : o->components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) g->RenderAfterChildren(p);
+    if (auto* g = ComponentCast<Graphic>(c.get()); g && g->isActiveAndEnabled()) g->RenderAfterChildren(p);
   for (size_t i = o->components().size(); i-- > 0;)
-    if (auto* g = dynamic_cast<Graphic*>(o->components()[i].get()); g && g->isActiveAndEnabled()) g->PopState(p);
+    if (auto* g = ComponentCast<Graphic>(o->components()[i].get()); g && g->isActiveAndEnabled()) g->PopState(p);
   p.PopTransform();
 }
 
@@ -71,17 +71,25 @@ std::vector<Layer> CanvasLayers(Scene& s) {
 // Front to back: children after their parent are in front, later siblings in front of earlier ones.
 Graphic* Hit(GameObject* o, const Affine& parent, Vec2 point) {
   if (!o->activeSelf() || o->destroying()) return nullptr;
+  const auto& comps = o->components();
+  const auto target = [&](size_t i) {
+    auto* g = ComponentCast<Graphic>(comps[i].get());
+    return g && g->raycastTarget && g->isActiveAndEnabled() ? g : nullptr;
+  };
+  // Most objects are leaves without a target: they need no transform at all.
+  size_t top = comps.size();
+  while (top > 0 && !target(top - 1)) --top;
+  if (o->children().empty() && top == 0) return nullptr;
   const Affine t = parent * Local(o);
   for (size_t i = o->children().size(); i-- > 0;)
     if (IsLayer(o->children()[i].get()))
       continue;
     else if (Graphic* g = Hit(o->children()[i].get(), t, point))
       return g;
+  if (top == 0) return nullptr;
   const Vec2 local = t.Inverse().Apply(point);
-  for (size_t i = o->components().size(); i-- > 0;) {
-    auto* g = dynamic_cast<Graphic*>(o->components()[i].get());
-    if (g && g->raycastTarget && g->isActiveAndEnabled() && g->localRect().Contains(local)) return g;
-  }
+  for (size_t i = top; i-- > 0;)
+    if (Graphic* g = target(i); g && g->localRect().Contains(local)) return g;
   return nullptr;
 }
 }  // namespace
