@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "SchoolFixture.h"
-#include "round/InitScript.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
+#include "round/InitScript.h"
 
 namespace {
 Rect CanvasBox(GameObject* o) {
