@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/render/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
