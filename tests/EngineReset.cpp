@@ -12,7 +12,7 @@
 #include "platform/Time.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/physics/TriggerContacts.h"
-#include "platform/render/Graphic.h"
+#include "platform/render/Camera.h"
 #include "platform/services/Application.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/Vibration.h"

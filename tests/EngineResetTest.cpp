@@ -8,7 +8,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/physics/TriggerContacts.h"
-#include "platform/render/Graphic.h"
+#include "platform/render/Camera.h"
 
 namespace {
 Camera g_camera;  // never attached: only its address is used

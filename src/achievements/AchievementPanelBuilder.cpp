@@ -8,7 +8,7 @@
 #include "core/GameConfig.h"
 #include "core/TotalTextManager.h"
 #include "platform/Scene.h"
-#include "platform/render/Graphic.h"
+#include "platform/render/Canvas.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Animator.h"
 #include "ui/InfoPopupManager.h"

@@ -15,7 +15,7 @@
 #include "core/CsvTable.h"
 #include "core/TotalTextManager.h"
 #include "platform/Locale.h"
-#include "platform/render/Graphic.h"
+#include "platform/render/Canvas.h"
 #include "ui/SceneKit.h"
 #include "ui/SoundManager.h"
 

@@ -139,9 +139,10 @@ void ClassManager::AddClass() {
 void ClassManager::LvUpClass() {
   const int f = ManagedFloorIndex();
   if (f < 0 || !InitScript::THIS) return;
-  AudioDevice::Effect("levelup");
   PrefsStore::Transaction tx;
+  // Only a paid level-up sounds; a refused one shows the short-balance notice.
   if (!InitScript::THIS->SpendHeart(LvupCost(floorType[f], floorlv[f]))) return;
+  AudioDevice::Effect("levelup");
   floorlv[f] += 1;
   if (floorlv[f] % 3 == 0) LvUpClassFurniture();
   EventManager::TriggerEvent(Events::LvUpClass);
@@ -168,14 +169,15 @@ void ClassManager::Lv5Furniture_feather() {
 void ClassManager::SelectTeacher(int num) {
   const int f = ManagedFloorIndex();
   if (f < 0 || !InitScript::THIS || num < 1 || num > 4) return;
-  AudioDevice::Effect("levelup");
   PrefsStore::Transaction tx;
   if (floorTotalTeacherlv[f] >= num) {
+    AudioDevice::Effect("levelup");
     floorNowTeacherlv[f] = num;
     EventManager::TriggerEvent(Events::TeacherData);
     return;
   }
   if (!InitScript::THIS->SpendFeather(class_furniture_teacher[floorType[f]][num + 2])) return;
+  AudioDevice::Effect("levelup");
   floorTotalTeacherlv[f] += 1;
   floorNowTeacherlv[f] = num;
   EventManager::TriggerEvent(Events::TeacherData);

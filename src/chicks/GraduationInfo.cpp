@@ -260,10 +260,30 @@ void NewGraduationAlram::Setting(int g, int t) {
   }
 }
 
-void NewGraduationAlram::DeleteThis() { Scene::Destroy(gameObject); }
+void NewGraduationAlram::DeleteThis() {
+  RestackBackdrops(this);
+  Scene::Destroy(gameObject);
+}
+
+void NewGraduationAlram::OnEnable() { RestackBackdrops(nullptr); }
 
 void NewGraduationAlram::OnDisable() {
+  RestackBackdrops(this);
   if (!gameObject->destroying()) Scene::Destroy(gameObject);
+}
+
+void NewGraduationAlram::RestackBackdrops(const NewGraduationAlram* leaving) const {
+  GameObject* parent = gameObject->parent();
+  if (!parent) return;
+  NewGraduationAlram* front = nullptr;
+  for (const auto& c : parent->children()) {
+    if (c->destroying() || !c->activeSelf()) continue;
+    auto* a = c->GetComponent<NewGraduationAlram>();
+    if (!a || a == leaving) continue;
+    if (front && front->backdrop) front->backdrop->SetActive(false);
+    front = a;
+  }
+  if (front && front->backdrop) front->backdrop->SetActive(true);
 }
 
 // ---- AutoStartGarduateButton ----

@@ -93,17 +93,24 @@ class GraduationInfo_floor : public Component {
   const std::string& Frame(int grade) const;
 };
 
+// Notices stack under one parent, the newest in front; only the front one
+// shows its backdrop, so the screen dims once however many are open.
 class NewGraduationAlram : public Component {
  public:
   SkeletonAnimation* SG = nullptr;
   Text* nameText = nullptr;
   Text* desText = nullptr;
+  GameObject* backdrop = nullptr;
   int grade = -1;
   int type = -1;
 
   void Setting(int grade, int type);
   void DeleteThis();
+  void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  void RestackBackdrops(const NewGraduationAlram* leaving) const;
 };
 
 class AutoStartGarduateButton : public Component {

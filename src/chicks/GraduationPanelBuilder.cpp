@@ -34,16 +34,16 @@ SkeletonAnimation* Figure(GameObject* parent, const std::string& name, Vec2 pos,
 // A notice for a kind that graduated for the first time; filled by Setting.
 void NoticePrefab(GameObject* root) {
   auto* a = root->AddComponent<NewGraduationAlram>();
-  Image* dim = Box(Node(root, "Backdrop", {540, 960}), {1080, 1920}, Color(0.1f, 0.07f, 0.04f, 0.35f));
-  dim->raycastTarget = true;
+  a->backdrop = Node(root, "Backdrop", {540, 960});
+  Box(a->backdrop, {1080, 1920}, Color(0.1f, 0.07f, 0.04f, 0.35f))->raycastTarget = true;
   GameObject* p = Node(root, "Panel", {540, 960});
   Pic(p, "panel", {760, 720})->raycastTarget = true;
   Pic(Node(p, "Badge", {-290, 290}), "badge_new", {120, 120});
   UiLabel(Node(p, "Title", {0, 290}), UI::새졸업생, {480, 80}, 48, kInk)->style.bold = true;
-  a->SG = Figure(p, "Figure", {0, 80}, {220, 260});
-  a->nameText = Label(Node(p, "Name", {0, -110}), "", {680, 70}, 42, kInk);
+  a->SG = Figure(p, "Figure", {0, 100}, {220, 260});
+  a->nameText = Label(Node(p, "Name", {0, -90}), "", {680, 70}, 42, kInk);
   a->nameText->style.bold = true;
-  a->desText = Label(Node(p, "Description", {0, -200}), "", {680, 110}, 30, kInk);
+  a->desText = Label(Node(p, "Description", {0, -185}), "", {680, 110}, 30, kInk);
   MakeButton(
       p, "CloseButton", {0, -300}, {300, 90}, "button_green", UI::확인, [a] { a->DeleteThis(); }, 36);
 }

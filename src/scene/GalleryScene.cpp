@@ -3,7 +3,7 @@
 #include "art/Palette.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/render/Graphic.h"
+#include "platform/render/Canvas.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Widgets.h"
 #include "scene/GalleryCell.h"

@@ -7,15 +7,25 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
-#include "platform/render/Graphic.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Widgets.h"
 
 void SchoolLayout::Update() {
   float top = firstStoreyY;
-  for (GameObject* s : storeys)
-    if (s && s->activeSelf()) top = std::max(top, s->transform.localPosition.y + storeyHeight);
+  int highest = -1;
+  for (size_t i = 0; i < storeys.size(); ++i)
+    if (storeys[i] && storeys[i]->activeSelf()) {
+      top = std::max(top, storeys[i]->transform.localPosition.y + storeyHeight);
+      highest = static_cast<int>(i);
+    }
   top_ = top;
+  // The site a finished storey opens is shown like a bought storey.
+  if (siteFrom_ != kNoSite && highest > siteFrom_ && bought_ < 0) {
+    bought_ = highest;
+    siteFrom_ = kNoSite;
+  }
+  highest_ = highest;
   if (heaven) heaven->transform.localPosition.y = top;
   if (graduationArea) graduationArea->transform.localPosition.y = top + 500;
   if (roof) roof->transform.localPosition.y = top + 500 + 600;
@@ -34,13 +44,21 @@ void SchoolLayout::Update() {
   KeepEggClear();
 }
 
-void SchoolLayout::OnEnable() { Listen(Events::AddFloor, &SchoolLayout::Bought); }
+void SchoolLayout::OnEnable() {
+  Listen(Events::AddFloor, &SchoolLayout::Bought);
+  Listen(Events::InstantGUI, &SchoolLayout::Finishing);
+  Listen(Events::ReadyToNextRound, &SchoolLayout::Finishing);
+}
+
+// Only a finished storey opens a site; storeys shown while the school loads stay where they are.
+void SchoolLayout::Finishing(GameObject*, EventParam) { siteFrom_ = highest_; }
 
 void SchoolLayout::Bought(GameObject*, EventParam param) {
   if (!param) return;
   int type = -1;
   const auto [p, ec] = std::from_chars(param->data(), param->data() + param->size(), type);
   if (ec == std::errc() && type >= 0) bought_ = type;  // class type n is built on storey n + 1
+  siteFrom_ = kNoSite;
 }
 
 void SchoolLayout::Reveal(float bottom, float top) {

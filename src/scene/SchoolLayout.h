@@ -9,9 +9,10 @@ class GameObject;
 // Keeps the heaven storey, the graduation area and the roof right above the
 // highest shown storey, and the camera's scroll range over the building.
 // The view keeps what the player must tap clear of the HUD: a storey just
-// bought scrolls into the band between the top bar and the bottom controls,
-// and during a semester the egg never rests under the bottom controls (it
-// eases above them or off the screen, whichever is nearer).
+// bought, or a site that appears, scrolls into the band between the top bar
+// and the bottom controls, and during a semester the egg never rests under
+// the bottom controls (it eases above them or off the screen, whichever is
+// nearer).
 class SchoolLayout : public Component {
  public:
   std::vector<GameObject*> storeys;  // bottom to top, class floors 1..15
@@ -28,6 +29,7 @@ class SchoolLayout : public Component {
   void Update() override;
   float topY() const { return top_; }
   void Bought(GameObject* obj, EventParam param);
+  void Finishing(GameObject* obj, EventParam param);
   // Scrolls the least that shows world heights bottom..top between the HUD bars.
   void Reveal(float bottom, float top);
 
@@ -35,4 +37,7 @@ class SchoolLayout : public Component {
   void KeepEggClear();
   float top_ = 0;
   int bought_ = -1;  // storey index to bring into view once it is laid out
+  static constexpr int kNoSite = -2;
+  int highest_ = -1;        // highest shown storey at the last layout
+  int siteFrom_ = kNoSite;  // highest shown when a storey was finished
 };

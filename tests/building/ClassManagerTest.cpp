@@ -124,13 +124,41 @@ TEST_F(ClassManagerTest, LevelUpToAMultipleOfThreeBringsFurnitureAndSpeed) {
   EXPECT_EQ(sound.levelups(), 2);
 }
 
-TEST_F(ClassManagerTest, ARefusedLevelUpStillPlaysItsSound) {
+// A refused payment shows the short-balance notice; a level-up sound on top
+// would tell the player the opposite.
+TEST_F(ClassManagerTest, ARefusedPurchasePlaysNoLevelUpSound) {
   BuildAndOpen();
-  f.init().heart = 0;
+  f.cm().floorlv[0] = 12;
+  f.cm().floorFurniturelv[0] = 4;
+  struct Case {
+    const char* what;
+    void (*buy)(ClassManager&);
+  };
+  const Case cases[] = {
+      {"level-up", [](ClassManager& c) { c.LvUpClass(); }},
+      {"new class", [](ClassManager& c) { c.AddClass(); }},
+      {"special furniture", [](ClassManager& c) { c.Lv5Furniture_feather(); }},
+      {"teacher", [](ClassManager& c) { c.SelectTeacher(1); }},
+  };
+  for (const Case& c : cases) {
+    f.init().heart = 0;
+    f.init().feather = 0;
+    const int before = sound.levelups();
+    f.events.clear();
+    c.buy(f.cm());
+    EXPECT_EQ(sound.levelups(), before) << c.what;
+    EXPECT_EQ(f.Count("LvUpClass") + f.Count("TeacherData") + f.Count("AddFloor"), 0) << c.what;
+  }
+  EXPECT_EQ(f.cm().floorlv[0], 12);
+  EXPECT_EQ(f.cm().floorTotalTeacherlv[0], 0);
+  // Paid, and choosing a teacher already hired, still sound.
+  f.init().heart = 1e9f;
+  f.init().feather = 1e9f;
+  const int before = sound.levelups();
   f.cm().LvUpClass();
-  EXPECT_EQ(f.cm().floorlv[0], 1);
-  EXPECT_EQ(sound.levelups(), 1);
-  EXPECT_EQ(f.Count("LvUpClass"), 0);
+  f.cm().SelectTeacher(1);
+  f.cm().SelectTeacher(1);
+  EXPECT_EQ(sound.levelups() - before, 3);
 }
 
 TEST_F(ClassManagerTest, FloorOperationsNeedAnOpenedFloorThatIsInTheLists) {

@@ -128,6 +128,30 @@ TEST(GraduationInfo, RevealAnnouncesEachNewKindOnceAndNeverThePlainChickOfTypesO
   EXPECT_EQ(flow->seen.size(), 5u);
 }
 
+// Notices stack at one place, newest in front; only the front one dims what
+// is behind, so five new kinds darken the screen no more than one.
+TEST(GraduationInfo, StackedNoticesDimTheScreenOnceUntilTheLastIsClosed) {
+  Graduation g;
+  g.Open();
+  g.info->AllOpen();
+  auto live = [&] {
+    std::vector<GameObject*> out;
+    for (const auto& c : g.panel->children())
+      if (c->name == "NewGraduateNotice" && !c->destroying()) out.push_back(c.get());
+    return out;
+  };
+  ASSERT_EQ(live().size(), 6u);
+  while (!live().empty()) {
+    const auto notices = live();
+    int dims = 0;
+    for (GameObject* n : notices) dims += n->Find("Backdrop")->activeInHierarchy();
+    EXPECT_EQ(dims, 1) << notices.size() << " notices";
+    EXPECT_TRUE(notices.back()->Find("Backdrop")->activeInHierarchy()) << "the front notice dims";
+    notices.back()->Find("Panel/CloseButton")->GetComponent<::Button>()->Click();
+    g.s.t.Step();
+  }
+}
+
 TEST(GraduationInfo, TheAutomaticSwitchRevealsAfterFourSecondsAndClosesOnceAfterEight) {
   for (bool switchOffMidway : {false, true}) {
     SCOPED_TRACE(switchOffMidway);

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "SchoolFixture.h"
-#include "round/InitScript.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
+#include "round/InitScript.h"
 
 namespace {
 Rect CanvasBox(GameObject* o) {
@@ -28,6 +29,38 @@ TEST(SchoolLayout, ANewlyBoughtStoreyComesIntoViewBelowTheTopBar) {
     const Rect r = CanvasBox(o);
     EXPECT_GE(r.y, 0) << part;
     EXPECT_LE(r.y + r.h, top.y) << part << " is under the top bar";
+  }
+}
+
+// Finishing a storey opens the next building site; its plus button must not
+// appear under the top bar, from the first site above the ground to the last.
+TEST(SchoolLayout, TheSiteAStoreyOpensWhenFinishedComesIntoViewBelowTheTopBar) {
+  for (int built : {1, 7, 13}) {
+    SCOPED_TRACE(built);
+    School s(SavedSchool(built));
+    s.t.Step(2);
+    InitScript::THIS->AddHeart(1e12f);
+    InitScript::THIS->AddFeather(1e9f);
+    const std::string next = "Floor" + std::to_string(built + 1) + "/";
+    const std::string site = "Floor" + std::to_string(built + 2) + "/PlusButton";
+    s.Tap(next + "PlusButton");
+    s.Tap("NewClassPanel/Panel/ConfirmButton");
+    s.t.Step(3);
+    s.Tap(next + "InstantButton");
+    s.Tap("InstantBuildCompletePanel/Panel/ConfirmButton");
+    s.t.Step(3);
+    GameObject* plus = s.Find(site);
+    ASSERT_TRUE(plus->activeInHierarchy()) << site;
+    const Rect r = CanvasBox(plus);
+    EXPECT_GE(r.y, 0) << site;
+    EXPECT_LE(r.y + r.h, CanvasBox(s.Find("HUD/TopBar")).y) << site << " is under the top bar";
+    // The top-most storey once bought shows its finish-now control clear too.
+    if (built != 13) continue;
+    s.Tap(site);
+    s.Tap("NewClassPanel/Panel/ConfirmButton");
+    s.t.Step(3);
+    const Rect b = CanvasBox(s.Find("Floor15/InstantButton"));
+    EXPECT_LE(b.y + b.h, CanvasBox(s.Find("HUD/TopBar")).y);
   }
 }
 

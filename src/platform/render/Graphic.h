@@ -10,7 +10,6 @@
 // - RenderAfterChildren runs after the object's children were drawn (clips).
 #pragma once
 #include "platform/Component.h"
-#include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/render/Painter.h"
 
@@ -27,33 +26,4 @@ class Graphic : public Component {
   virtual void PushState(Painter& painter) {}
   virtual void PopState(Painter& painter) {}
   Rect localRect() const { return Rect::Centered({0, 0}, size); }
-};
-
-// Marks a root (or subtree) drawn in screen space over the world, by sortingOrder.
-// A nested Canvas with overrideSorting lifts its subtree out of its parent:
-// it is drawn, and hit tested, as a layer of its own at its sortingOrder
-// among the root canvases (drop-down lists, overlays over their panel).
-class Canvas : public Component {
- public:
-  int sortingOrder = 0;
-  bool overrideSorting = false;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
-};
-
-// The view onto the world: the world point shown at the bottom-left corner of the canvas.
-class Camera : public Component {
- public:
-  static inline Camera* main = nullptr;
-  Vec2 shake;                // offset added for a short vibration shake
-  float minY = 0, maxY = 0;  // scroll range of the bottom edge
-  void Awake() override {
-    if (!main) main = this;
-  }
-  void OnDestroy() override {
-    if (main == this) main = nullptr;
-  }
-  Vec2 viewOrigin() const { return gameObject->position().xy() + shake; }
-  void ScrollBy(float dy);
 };

@@ -3,20 +3,10 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
-
-void Camera::ScrollBy(float dy) {
-  Vec3 p = gameObject->transform.localPosition;
-  p.y = std::clamp(p.y + dy, minY, std::max(minY, maxY));
-  gameObject->transform.localPosition = p;
-}
+#include "platform/render/Camera.h"
+#include "platform/render/Canvas.h"
 
 namespace {
-// Every enabled Canvas; the nested override ones become layers.
-std::vector<Canvas*>& Registry() {
-  static std::vector<Canvas*> r;
-  return r;
-}
-
 // The nested layers of the pass running now; their parents skip them.
 std::vector<const GameObject*> gNested;
 
@@ -66,7 +56,7 @@ std::vector<Layer> CanvasLayers(Scene& s) {
   std::vector<Layer> layers;
   for (const auto& r : s.roots())
     if (const Canvas* c = r->GetComponent<Canvas>()) layers.push_back({r.get(), {}, c->sortingOrder});
-  for (const Canvas* c : Registry()) {
+  for (const Canvas* c : Canvas::Enabled()) {
     GameObject* o = c->gameObject;
     if (!c->overrideSorting || !o->parent() || o->scene() != &s || !c->enabled() || !o->activeInHierarchy()) continue;
     layers.push_back({o, RenderSystem::CanvasTransform(o->parent()), c->sortingOrder});
@@ -103,10 +93,6 @@ Graphic* Hit(GameObject* o, const Affine& parent, Vec2 point) {
   return nullptr;
 }
 }  // namespace
-
-void Canvas::OnEnable() { Registry().push_back(this); }
-void Canvas::OnDisable() { std::erase(Registry(), this); }
-void Canvas::OnDestroy() { std::erase(Registry(), this); }
 
 bool RenderSystem::IsScreenSpace(const GameObject* obj) {
   while (obj->parent()) obj = obj->parent();

@@ -4,7 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "platform/render/Graphic.h"
+#include "platform/render/Camera.h"
 
 namespace {
 ViewShakeVibration g_viewShake;

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
 #include "platform/Scene.h"
+#include "platform/render/Canvas.h"
 
 void Text::Render(Painter& p) {
   if (text.empty()) return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestScene.h"
+#include "platform/render/Canvas.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Widgets.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "TestScene.h"
-#include "platform/render/Graphic.h"
+#include "platform/render/Camera.h"
 #include "platform/services/Vibration.h"
 
 namespace {

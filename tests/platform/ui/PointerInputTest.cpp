@@ -2,6 +2,8 @@
 
 #include "TestScene.h"
 #include "platform/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Canvas.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/Widgets.h"

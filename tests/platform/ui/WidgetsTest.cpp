@@ -7,6 +7,7 @@
 
 #include "TestScene.h"
 #include "platform/Input.h"
+#include "platform/render/Canvas.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/Widgets.h"
