@@ -48,7 +48,8 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // Overrides must not call this one: reaching it tells the scene to stop calling Update on this component.
+  virtual void Update() { updateIdle_ = true; }
   // Overrides must not call this one: reaching it tells the scene to stop calling FixedUpdate on this component.
   virtual void FixedUpdate() { fixedIdle_ = true; }
   virtual void OnDisable() {}
@@ -90,9 +91,11 @@ class Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;       // OnEnable ran and OnDisable has not
-  bool destroyed_ = false;  // OnDestroy ran or is queued
-  bool fixedIdle_ = false;  // has no FixedUpdate of its own
+  bool live_ = false;           // OnEnable ran and OnDisable has not
+  bool destroyed_ = false;      // OnDestroy ran or is queued
+  bool fixedIdle_ = false;      // has no FixedUpdate of its own
+  bool updateIdle_ = false;     // has no Update of its own (found once started)
+  bool updateDropped_ = false;  // live but left out of the update list as idle
   bool inFixedList_ = false;
   int updateSlot_ = -1;  // index in the scene's update list while live
 };

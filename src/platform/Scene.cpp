@@ -185,8 +185,13 @@ void Scene::AdoptKeptRoots(Scene& from) {
 }
 
 void Scene::Register(Component* c) {
-  c->updateSlot_ = static_cast<int>(updateList_.size());
-  updateList_.push_back(c);
+  if (c->updateIdle_) {  // started before and has no Update: nothing to call
+    c->updateDropped_ = true;
+    ++idleLive_;
+  } else {
+    c->updateSlot_ = static_cast<int>(updateList_.size());
+    updateList_.push_back(c);
+  }
   if (!c->fixedIdle_) {
     c->inFixedList_ = true;
     fixedList_.push_back(c);
@@ -194,6 +199,10 @@ void Scene::Register(Component* c) {
 }
 
 void Scene::Unregister(Component* c) {
+  if (c->updateDropped_) {
+    c->updateDropped_ = false;
+    --idleLive_;
+  }
   if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(updateList_.size()) &&
       updateList_[c->updateSlot_] == c) {
     updateList_[c->updateSlot_] = nullptr;
@@ -247,6 +256,13 @@ void Scene::UpdatePhase() {
       if (!c->live_) continue;
     }
     c->Update();
+    if (c->updateIdle_ && updateList_[i] == c) {  // the base one ran: never again while live
+      updateList_[i] = nullptr;
+      ++holes_;
+      c->updateSlot_ = -1;
+      c->updateDropped_ = true;
+      ++idleLive_;
+    }
   }
   --iterating_;
 }

@@ -72,7 +72,7 @@ class Scene {
   // Systems stepped with the fixed steps (trigger contacts), after FixedUpdate.
   std::vector<std::function<void()>> fixedStepSystems;
 
-  size_t liveComponentCount() const { return updateList_.size() - holes_; }
+  size_t liveComponentCount() const { return updateList_.size() - holes_ + idleLive_; }
 
  private:
   friend class GameObject;
@@ -98,6 +98,7 @@ class Scene {
   std::vector<GameObject*> kept_;
   std::vector<Component*> updateList_;
   size_t holes_ = 0;
+  size_t idleLive_ = 0;  // live components left out of updateList_ (no Update of their own)
   // The live components that may have a FixedUpdate of their own, in update-list order (null: left).
   std::vector<Component*> fixedList_;
   bool fixedHoles_ = false;
