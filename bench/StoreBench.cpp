@@ -14,7 +14,7 @@
 #include "platform/Random.h"
 #include "platform/SqlitePrefsStore.h"
 #include "platform/Time.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Button.h"
 #include "scene/SchoolScene.h"
 
 namespace {
