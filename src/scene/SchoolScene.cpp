@@ -1,6 +1,6 @@
 #include "scene/SchoolScene.h"
 
-#include "achievements/AchievementIngameUI.h"
+#include "achievements/AchievementIngameUISetting.h"
 #include "achievements/AchievementManagerV.h"
 #include "achievements/AchievementPanelBuilder.h"
 #include "alumni/AlumniHallBuilder.h"
