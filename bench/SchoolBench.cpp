@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "SavedSchool.h"
 #include "TempDir.h"
 #include "building/FloorsManager.h"
 #include "chicks/ObjectPooler.h"
 #include "chicks/SpawnChickens.h"
-#include "round/MainGameManager.h"
 #include "core/PrefArrays.h"
 #include "platform/FrameLoop.h"
 #include "platform/GameObject.h"
@@ -21,23 +21,10 @@
 #include "platform/MemoryPrefsStore.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "round/MainGameManager.h"
 #include "scene/SchoolScene.h"
 
 namespace {
-void SeedFullSchool() {
-  std::vector<int> types, ones(15, 1), zeros(15, 0);
-  for (int i = 0; i < 15; ++i) types.push_back(i);
-  PrefArrays::SetIntArray("FloorTypes", types);
-  PrefArrays::SetIntArray("FloorLVs", ones);
-  PrefArrays::SetIntArray("FloorSpeedLVs", zeros);
-  PrefArrays::SetIntArray("FloorFurnitureLVs", zeros);
-  PrefArrays::SetIntArray("FloorNowTeacherLVs", zeros);
-  PrefArrays::SetIntArray("FloorTotalTeacherlv", zeros);
-  PrefsStore::current().SetInt("TotalClass", 15);
-  PrefsStore::current().SetInt("NextClassType", 15);
-  for (int i = 0; i < 15; ++i) PrefsStore::current().SetInt("Completed?_" + std::to_string(i), 10);
-}
-
 int WalkingChicks() {
   int walking = 0;
   for (GameObject* c : ObjectPooler::THIS->pooledChickens) walking += c->activeInHierarchy();
@@ -58,7 +45,7 @@ void BM_FullSchoolFrame(benchmark::State& state) {
   {
     FrameLoop loop;
     loop.LoadFirstScene([](Scene& s) {
-      SeedFullSchool();
+      SeedSavedSchool(15);
       BuildSchoolScene(s, GameConfig{QH_SOURCE_DATA_DIR});
     });
     loop.Step(1.0f / 30);
@@ -69,10 +56,10 @@ void BM_FullSchoolFrame(benchmark::State& state) {
     for (int i = 0; i < 75 * 11 && egg->gameObject->activeSelf(); ++i) egg->SpawnButton();
     for (int i = 0; i < kWarmUpFrames; ++i) loop.Step(1.0f / 30);
     const int walking = WalkingChicks();
-    const uint64_t allocs = bench::allocations.load();
+    const CountAllocations allocs;
     for (auto _ : state) loop.Step(1.0f / 30);
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(bench::allocations.load() - allocs) / frames;
+    state.counters["allocs/frame"] = static_cast<double>(allocs.count()) / frames;
     state.counters["chicks"] = walking;
     state.counters["chicksAtEnd"] = WalkingChicks();
   }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "SavedSchool.h"
 #include "chicks/ObjectPooler.h"
 #include "chicks/SpawnChickens.h"
-#include "round/MainGameManager.h"
 #include "core/PrefArrays.h"
 #include "platform/FrameLoop.h"
 #include "platform/GameObject.h"
@@ -20,23 +20,10 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SdlPainter.h"
+#include "round/MainGameManager.h"
 #include "scene/SchoolScene.h"
 
 namespace {
-void SeedSchool(int classes) {
-  std::vector<int> types, ones(classes, 1), zeros(classes, 0);
-  for (int i = 0; i < classes; ++i) types.push_back(i);
-  PrefArrays::SetIntArray("FloorTypes", types);
-  PrefArrays::SetIntArray("FloorLVs", ones);
-  PrefArrays::SetIntArray("FloorSpeedLVs", zeros);
-  PrefArrays::SetIntArray("FloorFurnitureLVs", zeros);
-  PrefArrays::SetIntArray("FloorNowTeacherLVs", zeros);
-  PrefArrays::SetIntArray("FloorTotalTeacherlv", zeros);
-  PrefsStore::current().SetInt("TotalClass", classes);
-  PrefsStore::current().SetInt("NextClassType", classes);
-  for (int i = 0; i < classes; ++i) PrefsStore::current().SetInt("Completed?_" + std::to_string(i), 10);
-}
-
 // Arg: output width (height 16:9).
 void BM_RenderSchoolFrame(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
@@ -49,7 +36,7 @@ void BM_RenderSchoolFrame(benchmark::State& state) {
   {
     FrameLoop loop;
     loop.LoadFirstScene([](Scene& s) {
-      SeedSchool(6);
+      SeedSavedSchool(6);
       BuildSchoolScene(s, GameConfig{QH_SOURCE_DATA_DIR});
     });
     loop.Step(1.0f / 30);
