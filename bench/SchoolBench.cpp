@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "SavedSchool.h"
+#include "SchoolRun.h"
 #include "TempDir.h"
 #include "building/FloorsManager.h"
 #include "chicks/ObjectPooler.h"
@@ -25,12 +25,6 @@
 #include "scene/SchoolScene.h"
 
 namespace {
-int WalkingChicks() {
-  int walking = 0;
-  for (GameObject* c : ObjectPooler::THIS->pooledChickens) walking += c->activeInHierarchy();
-  return walking;
-}
-
 // One headless frame of a full school: 15 finished classes, all 75 chicks walking, their popups and the
 // teachers. A fixed run of frames after a warm-up, so the figure is the same whatever the iteration count.
 constexpr int kWarmUpFrames = 90;
@@ -44,24 +38,16 @@ void BM_FullSchoolFrame(benchmark::State& state) {
   Random::InitState(1);
   {
     FrameLoop loop;
-    loop.LoadFirstScene([](Scene& s) {
-      SeedSavedSchool(15);
-      BuildSchoolScene(s, GameConfig{QH_SOURCE_DATA_DIR});
-    });
-    loop.Step(1.0f / 30);
-    MainGameManager::THIS->GameStartButton();
-    loop.Step(1.0f / 30);
-    auto* egg = loop.scene()->Find("World/School/Ground/Egg")->GetComponent<SpawnChickens>();
-    egg->autoStart = false;
-    for (int i = 0; i < 75 * 11 && egg->gameObject->activeSelf(); ++i) egg->SpawnButton();
+    bench::LoadSavedSchool(loop, 15);
+    bench::HatchAll(loop, 75);
     for (int i = 0; i < kWarmUpFrames; ++i) loop.Step(1.0f / 30);
-    const int walking = WalkingChicks();
+    const int walking = bench::WalkingChicks();
     const CountAllocations allocs;
     for (auto _ : state) loop.Step(1.0f / 30);
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] = static_cast<double>(allocs.count()) / frames;
     state.counters["chicks"] = walking;
-    state.counters["chicksAtEnd"] = WalkingChicks();
+    state.counters["chicksAtEnd"] = bench::WalkingChicks();
   }
   PrefsStore::SetCurrent(nullptr);
   Log::SetQuiet(false);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "SavedSchool.h"
+#include "SchoolRun.h"
 #include "chicks/ObjectPooler.h"
 #include "chicks/SpawnChickens.h"
 #include "core/PrefArrays.h"
@@ -35,19 +35,10 @@ void BM_RenderSchoolFrame(benchmark::State& state) {
   Random::InitState(1);
   {
     FrameLoop loop;
-    loop.LoadFirstScene([](Scene& s) {
-      SeedSavedSchool(6);
-      BuildSchoolScene(s, GameConfig{QH_SOURCE_DATA_DIR});
-    });
-    loop.Step(1.0f / 30);
-    MainGameManager::THIS->GameStartButton();
-    loop.Step(1.0f / 30);
-    auto* egg = loop.scene()->Find("World/School/Ground/Egg")->GetComponent<SpawnChickens>();
-    egg->autoStart = false;
-    for (int i = 0; i < 30 * 11 && egg->gameObject->activeSelf(); ++i) egg->SpawnButton();
+    bench::LoadSavedSchool(loop, 6);
+    bench::HatchAll(loop, 30);
     for (int i = 0; i < 60; ++i) loop.Step(1.0f / 30);  // spread out over the storeys
-    int walking = 0;
-    for (GameObject* c : ObjectPooler::THIS->pooledChickens) walking += c->activeInHierarchy();
+    const int walking = bench::WalkingChicks();
 
     OffscreenTarget target(width, width * 16 / 9);
     if (!target.ok()) {

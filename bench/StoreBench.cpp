@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SavedSchool.h"
+#include "SchoolRun.h"
 #include "TempDir.h"
 #include "app/ScriptRunner.h"
 #include "core/PrefArrays.h"
@@ -52,11 +52,7 @@ void BM_SemesterEndFullSchool(benchmark::State& state) {
   Random::InitState(1);
   {
     FrameLoop loop;
-    loop.LoadFirstScene([](Scene& s) {
-      SeedSavedSchool(15);
-      BuildSchoolScene(s, GameConfig{QH_SOURCE_DATA_DIR});
-    });
-    loop.Step(1.0f / 30);
+    bench::LoadSavedSchool(loop, 15);
     MainGameManager* m = MainGameManager::THIS;
     GameObject* close = ScriptRunner::FindByName(*loop.scene(), "GraduationPanel/Panel/CloseButton");
     Button* closeButton = close ? close->GetComponent<Button>() : nullptr;
