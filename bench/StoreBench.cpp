@@ -15,7 +15,7 @@
 #include "platform/Random.h"
 #include "platform/SqlitePrefsStore.h"
 #include "platform/Time.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Button.h"
 #include "round/MainGameManager.h"
 #include "scene/SchoolScene.h"
 

@@ -15,7 +15,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Text.h"
 
 namespace {
 constexpr const char* kLevelsKey = "동문회lvs";

@@ -3,7 +3,7 @@
 #include "alumni/AlumniTexts.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Text.h"
 
 void AlumniUiTextBinding::Awake() {
   Text* t = gameObject->GetComponent<Text>();

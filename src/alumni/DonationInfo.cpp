@@ -4,7 +4,7 @@
 #include "alumni/AlumniManager.h"
 #include "alumni/AlumniTexts.h"
 #include "core/NumberText.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Text.h"
 
 void DonationInfo::Fill() {
   const AlumniManager* m = AlumniManager::THIS;

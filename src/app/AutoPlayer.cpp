@@ -17,7 +17,7 @@
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Button.h"
 
 void SemesterReporter::OnEnable() {
   Listen(Events::Graduation, &SemesterReporter::Graduation);

@@ -5,7 +5,8 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace {
 void Walk(const GameObject* o, const std::string& parentPath, std::string& out) {

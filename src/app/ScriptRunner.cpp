@@ -8,7 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Button.h"
 
 namespace {
 bool Number(const std::string& s, float& out) {

@@ -7,7 +7,7 @@
 #include "chicks/FloorAutoPopupController.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Image.h"
 #include "rewards/GoldCollect.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "chicks/SpawnChickens.h"
 #include "platform/GameObject.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Image.h"
 
 void EggAnimation::OnEnable() {
   if (SG) {

@@ -2,7 +2,7 @@
 
 #include "chicks/GraduationInfo.h"
 #include "platform/GameObject.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Text.h"
 
 void FloorNameLabel::Awake() {
   if (auto* t = gameObject->GetComponent<Text>()) t->text = FloorName(floor);

@@ -17,7 +17,9 @@
 #include "platform/Random.h"
 #include "platform/services/Vibration.h"
 #include "platform/ui/Animator.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace {
 int FinishedClasses() { return FloorsManager::THIS ? static_cast<int>(FloorsManager::THIS->nowCompleted.size()) : 0; }

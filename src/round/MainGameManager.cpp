@@ -19,7 +19,9 @@
 #include "platform/services/Vibration.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "title/TutorialManager.h"
 
 void MainGameManager::Awake() {

@@ -11,7 +11,8 @@
 #include "platform/PrefsStore.h"
 #include "platform/Random.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "ui/InfoPopupManager.h"
 
 using UI = TotalTextManager::UITexts;

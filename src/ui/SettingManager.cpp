@@ -10,7 +10,8 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/services/Application.h"
 #include "platform/services/Vibration.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "ui/SoundManager.h"
 
 namespace {

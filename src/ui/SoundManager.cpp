@@ -5,7 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Synth.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Button.h"
 
 void SoundManager::Awake() {
   if (THIS && THIS != this) {

@@ -23,7 +23,8 @@
 #include "core/PrefArrays.h"
 #include "core/TotalTextManager.h"
 #include "platform/Log.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "rewards/GoldCollect.h"
 #include "scene/StartupScene.h"
 

@@ -11,7 +11,8 @@
 #include "chicks/GraduationPanelBuilder.h"
 #include "platform/Locale.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "ui/InfoPopupManager.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "core/TotalTextManager.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Text.h"
 #include "scene/SchoolScene.h"
 #include "ui/InfoPopupManager.h"
 

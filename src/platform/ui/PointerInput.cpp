@@ -5,7 +5,8 @@
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 
 namespace {
 struct State {

@@ -5,8 +5,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PointerInput.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Toggle.h"
 
 namespace {
 class PointerInputTest : public ::testing::Test {

@@ -9,8 +9,10 @@
 #include "platform/Input.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/PointerInput.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Text.h"
 
 namespace {
 // Remembers the texts in the order they were drawn.
