@@ -1,8 +1,9 @@
 #include "achievements/AchievementPanelBuilder.h"
 
-#include "achievements/AchievementIngameUI.h"
+#include "achievements/AchievementIngameUISetting.h"
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementManagerV.h"
+#include "achievements/FilterLabels.h"
 #include "achievements/UIAchievement.h"
 #include "art/Palette.h"
 #include "core/GameConfig.h"
@@ -15,17 +16,6 @@
 #include "ui/SceneKit.h"
 
 using namespace kit;
-
-// Shows the filter's options in the player's language once the texts are loaded.
-class FilterLabels : public Component {
- public:
-  Dropdown* filter = nullptr;
-  void Awake() override {
-    if (!filter || !TotalTextManager::THIS) return;
-    filter->options = {TotalTextManager::THIS->ReturnUIstring(102), TotalTextManager::THIS->ReturnUIstring(103),
-                       TotalTextManager::THIS->ReturnUIstring(104)};
-  }
-};
 
 namespace {
 const Color kInk = art::kTextInk;

@@ -6,16 +6,17 @@
 #include <map>
 
 #include "SchoolFixture.h"
-#include "achievements/AchievementIngameUI.h"
+#include "achievements/AchieveInfo.h"
+#include "achievements/AchievementIngameUISetting.h"
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementManagerV.h"
 #include "achievements/AchievementPanelBuilder.h"
 #include "achievements/UIAchievement.h"
 #include "building/ClassManager.h"
-#include "round/InitScript.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/Log.h"
+#include "round/InitScript.h"
 #include "scene/StartupScene.h"
 
 namespace {

@@ -1,12 +1,11 @@
-#include "achievements/AchievementIngameUI.h"
+#include "achievements/AchievementIngameUISetting.h"
+
+#include <algorithm>
 
 #include "achievements/AchievementManager.h"
-#include "achievements/AchievementManagerV.h"
 #include "achievements/UIAchievement.h"
-#include "building/ClassManager.h"
-#include "round/InitScript.h"
 #include "platform/GameObject.h"
-#include "platform/ui/Widgets.h"
+#include "round/InitScript.h"
 
 void AchievementIngameUISetting::Start() {
   if (!Alarm) return;
@@ -37,16 +36,4 @@ void AchievementIngameUISetting::click1() {
   const AchievementManager* m = AchievementManager::instance;
   if (!m) return;
   if (auto* list = m->gameObject->GetComponent<AchievenmentListIngame>()) list->ShowAchievementPanel();
-}
-
-void AchieveInfo::OnEnable() {
-  if (!accumulatedChikens) return;
-  std::string s;
-  if (const ClassManager* cm = ClassManager::THIS) {
-    for (int t : cm->floorType)
-      for (int g = 0; g < AchievementManagerV::kGrades; ++g)
-        s += std::to_string(t) + "타입," + std::to_string(g) +
-             "등급 병아리 누적 : " + std::to_string(AchievementManagerV::Graduates(t, g)) + "\n";
-  }
-  accumulatedChikens->text = s;
 }
