@@ -17,7 +17,7 @@
 #include "platform/Locale.h"
 #include "platform/render/Canvas.h"
 #include "ui/SceneKit.h"
-#include "ui/SoundManager.h"
+#include "ui/SoundMaker.h"
 
 using namespace kit;
 using AUI = AlumniUITexts;

@@ -48,9 +48,12 @@
 #include "scene/StoreyLook.h"
 #include "skins/SkinManager.h"
 #include "skins/SkinPanelBuilder.h"
+#include "ui/BottomIconListController.h"
 #include "ui/InfoPopupManager.h"
 #include "ui/SceneKit.h"
 #include "ui/SettingManager.h"
+#include "ui/SettingPanel.h"
+#include "ui/SoundMaker.h"
 #include "ui/SoundManager.h"
 
 using namespace kit;

@@ -5,7 +5,6 @@
 #pragma once
 #include <array>
 #include <string>
-#include <vector>
 
 #include "core/EventManager.h"
 #include "platform/Component.h"
@@ -57,17 +56,6 @@ class InfoPopupManager : public Component {
   Routine FestivaldesOff();
   Routine ClearNowoff();
   bool festivalDesPending_ = false;
-};
-
-// Folds and unfolds the row of icon buttons at the bottom.
-class BottomIconListController : public Component {
- public:
-  GameObject* onOffButton = nullptr;
-  std::vector<GameObject*> bottomIcons;
-  void Awake() override;
-  void OnDestroy() override;
-  void ShowBottomButtons();
-  void IngameOffBButtons(GameObject* obj, EventParam param);
 };
 
 // A one-line answer at the top of the screen when a press is refused ("Not

@@ -2,7 +2,7 @@
 
 #include "core/TotalTextManager.h"
 #include "ui/InfoPopupManager.h"
-#include "ui/SoundManager.h"
+#include "ui/SoundMaker.h"
 
 namespace kit {
 GameObject* Node(GameObject* parent, const std::string& name, Vec2 pos, bool active) {

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Synth.h"
 #include "platform/ui/Button.h"
+#include "ui/SoundMaker.h"
 
 void SoundManager::Awake() {
   if (THIS && THIS != this) {
@@ -67,16 +68,3 @@ Routine SoundManager::FestivalTune() {
   co_await WaitUntil([this] { return AudioDevice::current().CurrentMusic() != festivalBGM; });
   if (!musicMute) PlayMusic();
 }
-
-void SoundMaker::OnEnable() {
-  if (panel) SoundManager::Play(SoundManager::ReturnClip(SoundManager::panelopen));
-  if (onEvent) Listen(*onEvent, &SoundMaker::Heard);
-}
-
-void SoundMaker::OnDisable() {
-  // A panel hidden with the scene going away is not closed by the player.
-  if (panel && scene() && !gameObject->destroying())
-    SoundManager::Play(SoundManager::ReturnClip(SoundManager::panelclose));
-}
-
-void SoundMaker::Heard(GameObject*, EventParam) { MakeSound(); }

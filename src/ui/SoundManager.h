@@ -7,7 +7,6 @@
 // Contract: SoundEffect of a kind outside the table does nothing; nothing
 // plays while soundMute; the school tune stops while musicMute.
 #pragma once
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,23 +55,4 @@ class SoundManager : public Component {
 
  private:
   Routine FestivalTune();
-};
-
-// Plays one effect kind. Every button click sounds (the sound manager hooks
-// Button::onAnyClick): with the button sound, or with the kind of a
-// SoundMaker on the button's object (-1: silent, for controls that have a
-// sound of their own). With `panel` set it plays panelopen each time its
-// object is shown and panelclose each time it is hidden; with `onEvent` set
-// it plays `type` on that event while its object is active.
-class SoundMaker : public Component {
- public:
-  int type = SoundManager::button;
-  bool panel = false;
-  std::optional<EventName> onEvent;
-  void MakeSound() { SoundManager::Play(SoundManager::ReturnClip(type)); }
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  void Heard(GameObject* obj, EventParam param);
 };

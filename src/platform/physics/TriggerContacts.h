@@ -1,4 +1,8 @@
-// Box trigger colliders and their contacts.
+// Box trigger colliders and their contacts. The component Collider2D (and
+// BoxCollider2D, its only kind) lives here with TriggerContacts because they
+// only exist together: a collider's enable and disable are its entry in the
+// contacts' registry, private to TriggerContacts.cpp, and the contacts are
+// only ever pairs of colliders.
 //
 // Contract:
 // - A BoxCollider2D takes part while it is active and enabled; its box is

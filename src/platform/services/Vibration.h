@@ -16,10 +16,7 @@
 //   the same with vibration on or off.
 // - Tests install a FakeVibration with SetCurrent.
 #pragma once
-#include <cstdint>
 #include <vector>
-
-#include "platform/Component.h"
 
 class Vibration {
  public:
@@ -48,20 +45,4 @@ class FakeVibration final : public Vibration {
 
  protected:
   void Start(int milliseconds) override { calls.push_back(milliseconds); }
-};
-
-// Lives on the camera's object; see Vibration.
-class ViewShake : public Component {
- public:
-  float amplitude = 10;  // canvas pixels at the start of a shake
-
-  void Begin(float seconds);
-  float remaining() const { return remaining_; }
-  void Update() override;
-  void OnDisable() override;
-
- private:
-  float Jitter();
-  float remaining_ = 0, duration_ = 0;
-  uint64_t rng_ = 0x9E3779B97F4A7C15ull;
 };

@@ -5,6 +5,7 @@
 #include "TestScene.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Vibration.h"
+#include "platform/services/ViewShake.h"
 
 namespace {
 struct CameraScene {
