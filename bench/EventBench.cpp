@@ -19,10 +19,10 @@ void BM_TriggerEvent(benchmark::State& state) {
     s.CreateRoot("EventManager")->AddComponent<EventManager>();
     for (int i = 0; i < state.range(0); ++i) s.CreateRoot("sink")->AddComponent<Sink>();
   });
-  const uint64_t before = bench::allocations.load();
+  const CountAllocations allocs;
   for (auto _ : state) EventManager::TriggerEvent(Events::PauseTime, nullptr, "3");
-  state.counters["allocs/dispatch"] = benchmark::Counter(static_cast<double>(bench::allocations.load() - before) /
-                                                         static_cast<double>(state.iterations()));
+  state.counters["allocs/dispatch"] =
+      benchmark::Counter(static_cast<double>(allocs.count()) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TriggerEvent)->Arg(1)->Arg(8);
 }  // namespace

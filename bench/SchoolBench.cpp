@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "SchoolRun.h"
 #include "TempDir.h"
 #include "building/FloorsManager.h"
 #include "chicks/ObjectPooler.h"
 #include "chicks/SpawnChickens.h"
-#include "round/MainGameManager.h"
 #include "core/PrefArrays.h"
 #include "platform/FrameLoop.h"
 #include "platform/GameObject.h"
@@ -21,29 +21,10 @@
 #include "platform/MemoryPrefsStore.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "round/MainGameManager.h"
 #include "scene/SchoolScene.h"
 
 namespace {
-void SeedFullSchool() {
-  std::vector<int> types, ones(15, 1), zeros(15, 0);
-  for (int i = 0; i < 15; ++i) types.push_back(i);
-  PrefArrays::SetIntArray("FloorTypes", types);
-  PrefArrays::SetIntArray("FloorLVs", ones);
-  PrefArrays::SetIntArray("FloorSpeedLVs", zeros);
-  PrefArrays::SetIntArray("FloorFurnitureLVs", zeros);
-  PrefArrays::SetIntArray("FloorNowTeacherLVs", zeros);
-  PrefArrays::SetIntArray("FloorTotalTeacherlv", zeros);
-  PrefsStore::current().SetInt("TotalClass", 15);
-  PrefsStore::current().SetInt("NextClassType", 15);
-  for (int i = 0; i < 15; ++i) PrefsStore::current().SetInt("Completed?_" + std::to_string(i), 10);
-}
-
-int WalkingChicks() {
-  int walking = 0;
-  for (GameObject* c : ObjectPooler::THIS->pooledChickens) walking += c->activeInHierarchy();
-  return walking;
-}
-
 // One headless frame of a full school: 15 finished classes, all 75 chicks walking, their popups and the
 // teachers. A fixed run of frames after a warm-up, so the figure is the same whatever the iteration count.
 constexpr int kWarmUpFrames = 90;
@@ -57,24 +38,16 @@ void BM_FullSchoolFrame(benchmark::State& state) {
   Random::InitState(1);
   {
     FrameLoop loop;
-    loop.LoadFirstScene([](Scene& s) {
-      SeedFullSchool();
-      BuildSchoolScene(s, GameConfig{QH_SOURCE_DATA_DIR});
-    });
-    loop.Step(1.0f / 30);
-    MainGameManager::THIS->GameStartButton();
-    loop.Step(1.0f / 30);
-    auto* egg = loop.scene()->Find("World/School/Ground/Egg")->GetComponent<SpawnChickens>();
-    egg->autoStart = false;
-    for (int i = 0; i < 75 * 11 && egg->gameObject->activeSelf(); ++i) egg->SpawnButton();
+    bench::LoadSavedSchool(loop, 15);
+    bench::HatchAll(loop, 75);
     for (int i = 0; i < kWarmUpFrames; ++i) loop.Step(1.0f / 30);
-    const int walking = WalkingChicks();
-    const uint64_t allocs = bench::allocations.load();
+    const int walking = bench::WalkingChicks();
+    const CountAllocations allocs;
     for (auto _ : state) loop.Step(1.0f / 30);
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(bench::allocations.load() - allocs) / frames;
+    state.counters["allocs/frame"] = static_cast<double>(allocs.count()) / frames;
     state.counters["chicks"] = walking;
-    state.counters["chicksAtEnd"] = WalkingChicks();
+    state.counters["chicksAtEnd"] = bench::WalkingChicks();
   }
   PrefsStore::SetCurrent(nullptr);
   Log::SetQuiet(false);

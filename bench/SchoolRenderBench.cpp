@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "SchoolRun.h"
 #include "chicks/ObjectPooler.h"
 #include "chicks/SpawnChickens.h"
-#include "round/MainGameManager.h"
 #include "core/PrefArrays.h"
 #include "platform/FrameLoop.h"
 #include "platform/GameObject.h"
@@ -20,23 +20,10 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SdlPainter.h"
+#include "round/MainGameManager.h"
 #include "scene/SchoolScene.h"
 
 namespace {
-void SeedSchool(int classes) {
-  std::vector<int> types, ones(classes, 1), zeros(classes, 0);
-  for (int i = 0; i < classes; ++i) types.push_back(i);
-  PrefArrays::SetIntArray("FloorTypes", types);
-  PrefArrays::SetIntArray("FloorLVs", ones);
-  PrefArrays::SetIntArray("FloorSpeedLVs", zeros);
-  PrefArrays::SetIntArray("FloorFurnitureLVs", zeros);
-  PrefArrays::SetIntArray("FloorNowTeacherLVs", zeros);
-  PrefArrays::SetIntArray("FloorTotalTeacherlv", zeros);
-  PrefsStore::current().SetInt("TotalClass", classes);
-  PrefsStore::current().SetInt("NextClassType", classes);
-  for (int i = 0; i < classes; ++i) PrefsStore::current().SetInt("Completed?_" + std::to_string(i), 10);
-}
-
 // Arg: output width (height 16:9).
 void BM_RenderSchoolFrame(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
@@ -48,19 +35,10 @@ void BM_RenderSchoolFrame(benchmark::State& state) {
   Random::InitState(1);
   {
     FrameLoop loop;
-    loop.LoadFirstScene([](Scene& s) {
-      SeedSchool(6);
-      BuildSchoolScene(s, GameConfig{QH_SOURCE_DATA_DIR});
-    });
-    loop.Step(1.0f / 30);
-    MainGameManager::THIS->GameStartButton();
-    loop.Step(1.0f / 30);
-    auto* egg = loop.scene()->Find("World/School/Ground/Egg")->GetComponent<SpawnChickens>();
-    egg->autoStart = false;
-    for (int i = 0; i < 30 * 11 && egg->gameObject->activeSelf(); ++i) egg->SpawnButton();
+    bench::LoadSavedSchool(loop, 6);
+    bench::HatchAll(loop, 30);
     for (int i = 0; i < 60; ++i) loop.Step(1.0f / 30);  // spread out over the storeys
-    int walking = 0;
-    for (GameObject* c : ObjectPooler::THIS->pooledChickens) walking += c->activeInHierarchy();
+    const int walking = bench::WalkingChicks();
 
     OffscreenTarget target(width, width * 16 / 9);
     if (!target.ok()) {

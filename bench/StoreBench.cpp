@@ -1,12 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "SchoolRun.h"
 #include "TempDir.h"
 #include "app/ScriptRunner.h"
-#include "round/MainGameManager.h"
 #include "core/PrefArrays.h"
 #include "platform/FrameLoop.h"
 #include "platform/GameObject.h"
@@ -15,18 +16,23 @@
 #include "platform/SqlitePrefsStore.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
+#include "round/MainGameManager.h"
 #include "scene/SchoolScene.h"
 
 namespace {
+// A fresh SQLite save in `dir`; on failure the benchmark is skipped with the reason.
+std::unique_ptr<SqlitePrefsStore> OpenStore(const bench::TempDir& dir, benchmark::State& state) {
+  std::string error;
+  auto store = dir.ok() ? SqlitePrefsStore::Open((dir / "prefs.sqlite3").string(), &error) : nullptr;
+  if (!store) state.SkipWithError(dir.ok() ? error.c_str() : "no temporary folder");
+  return store;
+}
+
 // One committed single-row upsert, the cost of every change the game saves.
 void BM_SqliteStoreWrite(benchmark::State& state) {
   const bench::TempDir dir;
-  std::string error;
-  auto store = dir.ok() ? SqlitePrefsStore::Open((dir / "prefs.sqlite3").string(), &error) : nullptr;
-  if (!store) {
-    state.SkipWithError(dir.ok() ? error.c_str() : "no temporary folder");
-    return;
-  }
+  auto store = OpenStore(dir, state);
+  if (!store) return;
   float v = 0;
   for (auto _ : state) store->SetFloat("HeartAmount", v += 1);
 }
@@ -38,33 +44,15 @@ BENCHMARK(BM_SqliteStoreWrite);
 // statistics and achievements saved).
 void BM_SemesterEndFullSchool(benchmark::State& state) {
   const bench::TempDir dir;
-  std::string error;
-  auto store = dir.ok() ? SqlitePrefsStore::Open((dir / "prefs.sqlite3").string(), &error) : nullptr;
-  if (!store) {
-    state.SkipWithError(dir.ok() ? error.c_str() : "no temporary folder");
-    return;
-  }
+  auto store = OpenStore(dir, state);
+  if (!store) return;
   Log::SetQuiet(true);
   PrefsStore::SetCurrent(store.get());
   Time::Reset();
   Random::InitState(1);
   {
     FrameLoop loop;
-    loop.LoadFirstScene([](Scene& s) {
-      std::vector<int> types, ones(15, 1), zeros(15, 0);
-      for (int i = 0; i < 15; ++i) types.push_back(i);
-      PrefArrays::SetIntArray("FloorTypes", types);
-      PrefArrays::SetIntArray("FloorLVs", ones);
-      PrefArrays::SetIntArray("FloorSpeedLVs", zeros);
-      PrefArrays::SetIntArray("FloorFurnitureLVs", zeros);
-      PrefArrays::SetIntArray("FloorNowTeacherLVs", zeros);
-      PrefArrays::SetIntArray("FloorTotalTeacherlv", zeros);
-      PrefsStore::current().SetInt("TotalClass", 15);
-      PrefsStore::current().SetInt("NextClassType", 15);
-      for (int i = 0; i < 15; ++i) PrefsStore::current().SetInt("Completed?_" + std::to_string(i), 10);
-      BuildSchoolScene(s, GameConfig{QH_SOURCE_DATA_DIR});
-    });
-    loop.Step(1.0f / 30);
+    bench::LoadSavedSchool(loop, 15);
     MainGameManager* m = MainGameManager::THIS;
     GameObject* close = ScriptRunner::FindByName(*loop.scene(), "GraduationPanel/Panel/CloseButton");
     Button* closeButton = close ? close->GetComponent<Button>() : nullptr;

@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "SavedSchool.h"
 #include "TestScene.h"
 #include "app/ScriptRunner.h"
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
-#include "round/MainGameManager.h"
 #include "core/PrefArrays.h"
 #include "platform/Input.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/Widgets.h"
+#include "round/MainGameManager.h"
 #include "scene/SchoolScene.h"
 
 class Counter : public Component {
@@ -70,21 +71,7 @@ class School {
   Floor* FloorN(int n) { return floors().ClassFloorObject(n)->GetComponent<Floor>(); }
 };
 
-// A saved game with `types` built classes, all finished.
+// A saved game with `classes` built classes, all finished.
 inline auto SavedSchool(int classes, int semester = 1) {
-  return [=] {
-    PrefsStore& s = PrefsStore::current();
-    std::vector<int> types, ones(classes, 1), zeros(classes, 0);
-    for (int i = 0; i < classes; ++i) types.push_back(i);
-    PrefArrays::SetIntArray("FloorTypes", types);
-    PrefArrays::SetIntArray("FloorLVs", ones);
-    PrefArrays::SetIntArray("FloorSpeedLVs", zeros);
-    PrefArrays::SetIntArray("FloorFurnitureLVs", zeros);
-    PrefArrays::SetIntArray("FloorNowTeacherLVs", zeros);
-    PrefArrays::SetIntArray("FloorTotalTeacherlv", zeros);
-    s.SetInt("TotalClass", classes);
-    s.SetInt("NextClassType", classes);
-    s.SetInt("TotalSemester", semester);
-    for (int i = 0; i < classes; ++i) s.SetInt("Completed?_" + std::to_string(i), 10);
-  };
+  return [=] { SeedSavedSchool(classes, semester); };
 }

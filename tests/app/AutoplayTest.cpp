@@ -68,6 +68,18 @@ void ExpectPaidAsTheTablesSay(const std::string& l, const CsvTable& cost) {
   EXPECT_GE(Field(l, "feather"), 0);
 }
 
+// Three semester lines and the dumped state after them: each semester paid as the tables say.
+void ExpectThreeSemestersPaidAsTheTablesSay(const std::string& out) {
+  const auto lines = Lines(out);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(Field(lines[3], "totalSemester"), 4);
+  const CsvTable cost = CsvTable::Parse(TextAsset::Load(QH_SOURCE_DATA_DIR, "ClasslvCost"));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Field(lines[i], "semester"), i + 1);
+    ExpectPaidAsTheTablesSay(lines[i], cost);
+  }
+}
+
 TEST(Autoplay, ThreeSemestersPlayTheSameGameTwiceAndPayWhatTheTablesGive) {
   const auto dir = std::filesystem::temp_directory_path() / ("qh-autoplay-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
@@ -81,16 +93,7 @@ TEST(Autoplay, ThreeSemestersPlayTheSameGameTwiceAndPayWhatTheTablesGive) {
     ASSERT_EQ(code, 0);
   }
   EXPECT_EQ(outs[0], outs[1]);
-  const auto lines = Lines(outs[0]);
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(Field(lines[3], "totalSemester"), 4);
-
-  const CsvTable cost = CsvTable::Parse(TextAsset::Load(QH_SOURCE_DATA_DIR, "ClasslvCost"));
-  for (int i = 0; i < 3; ++i) {
-    const std::string& l = lines[i];
-    EXPECT_EQ(Field(l, "semester"), i + 1);
-    ExpectPaidAsTheTablesSay(l, cost);
-  }
+  ExpectThreeSemestersPaidAsTheTablesSay(outs[0]);
   std::filesystem::remove_all(dir);
 }
 // With the automatic start on, the player's own start inside the five seconds
@@ -108,15 +111,7 @@ TEST(Autoplay, AutomaticStartOnRunsEachSemesterOnceAndPaysItOnce) {
                                       " --store " + store.string() + " --dump-state",
                                   &code);
   ASSERT_EQ(code, 0);
-  const auto lines = Lines(out);
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(Field(lines[3], "totalSemester"), 4);
-  const CsvTable cost = CsvTable::Parse(TextAsset::Load(QH_SOURCE_DATA_DIR, "ClasslvCost"));
-  for (int i = 0; i < 3; ++i) {
-    const std::string& l = lines[i];
-    EXPECT_EQ(Field(l, "semester"), i + 1);
-    ExpectPaidAsTheTablesSay(l, cost);
-  }
+  ExpectThreeSemestersPaidAsTheTablesSay(out);
   std::filesystem::remove_all(dir);
 }
 
