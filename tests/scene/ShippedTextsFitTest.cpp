@@ -8,6 +8,7 @@
 #include "achievements/AchievementManager.h"
 #include "achievements/UIAchievement.h"
 #include "chicks/GraduationInfo.h"
+#include "chicks/NewGraduationAlram.h"
 #include "core/TotalTextManager.h"
 #include "platform/Locale.h"
 #include "platform/render/Screenshot.h"
