@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "PointerTap.h"
 #include "TestScene.h"
 #include "platform/Input.h"
 #include "platform/render/Camera.h"
@@ -34,18 +35,7 @@ class PointerInputTest : public ::testing::Test {
     img->raycastTarget = true;
     return o;
   }
-  void Tap(Vec2 p, Vec2 releaseAt = {-1, -1}) {
-    Input::BeginFrame();
-    Input::pointerPosition = p;
-    Input::pointerDown = Input::pointerHeld = true;
-    PointerInput::Process(t.scene());
-    Input::BeginFrame();
-    Input::pointerHeld = false;
-    Input::pointerUp = true;
-    if (releaseAt.x >= 0) Input::pointerPosition = releaseAt;
-    PointerInput::Process(t.scene());
-    Input::BeginFrame();
-  }
+  void Tap(Vec2 p, Vec2 releaseAt = {-1, -1}) { PointerTap(t.scene(), p, releaseAt); }
   TestScene t;
   GameObject* canvasRoot;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PointerTap.h"
 #include "TestScene.h"
 #include "platform/Input.h"
 #include "platform/render/Canvas.h"
@@ -53,15 +54,7 @@ class DropdownTest : public ::testing::Test {
     PointerInput::Reset();
   }
   void Tap(Vec2 p) {
-    Input::BeginFrame();
-    Input::pointerPosition = p;
-    Input::pointerDown = Input::pointerHeld = true;
-    PointerInput::Process(t.scene());
-    Input::BeginFrame();
-    Input::pointerHeld = false;
-    Input::pointerUp = true;
-    PointerInput::Process(t.scene());
-    Input::BeginFrame();
+    PointerTap(t.scene(), p);
     t.Step();
   }
   TestScene t;
