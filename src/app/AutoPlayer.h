@@ -7,32 +7,12 @@
 // on screen and sets the frame's pointer input. Presses go through hit
 // testing, so a covered control is not pressed (the player scrolls first).
 #pragma once
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "core/EventManager.h"
-#include "platform/Component.h"
-
 class Scene;
 class ChickController;
-class GameObject;
-
-// Listens for the semester's end and payout and writes the lines.
-class SemesterReporter : public Component {
- public:
-  std::FILE* out = stdout;
-  int paid = 0;
-  void OnEnable() override;
-  void Graduation(GameObject* obj, EventParam param);
-  void Paid(GameObject* obj, EventParam param);
-
- private:
-  std::map<int, std::vector<int>> graduates_;
-  float heart_ = 0, feather_ = 0;
-  int semester_ = 0;
-};
+class SemesterReporter;
 
 class AutoPlayer {
  public:

@@ -1,7 +1,6 @@
 #include "building/ClassManager.h"
 
 #include "building/Floor.h"
-#include "round/InitScript.h"
 #include "core/TotalTextManager.h"
 #include "platform/Analytics.h"
 #include "platform/GameObject.h"
@@ -10,6 +9,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioDevice.h"
+#include "round/InitScript.h"
 
 namespace {
 void Hide(GameObject* panel) {
@@ -140,9 +140,9 @@ void ClassManager::LvUpClass() {
   const int f = ManagedFloorIndex();
   if (f < 0 || !InitScript::THIS) return;
   PrefsStore::Transaction tx;
-  // Only a paid level-up sounds; a refused one shows the short-balance notice.
-  if (!InitScript::THIS->SpendHeart(LvupCost(floorType[f], floorlv[f]))) return;
+  // The press sounds before the payment, paid or not; a refused one also shows the short-balance notice.
   AudioDevice::Effect("levelup");
+  if (!InitScript::THIS->SpendHeart(LvupCost(floorType[f], floorlv[f]))) return;
   floorlv[f] += 1;
   if (floorlv[f] % 3 == 0) LvUpClassFurniture();
   EventManager::TriggerEvent(Events::LvUpClass);
@@ -170,14 +170,13 @@ void ClassManager::SelectTeacher(int num) {
   const int f = ManagedFloorIndex();
   if (f < 0 || !InitScript::THIS || num < 1 || num > 4) return;
   PrefsStore::Transaction tx;
+  AudioDevice::Effect("levelup");  // before the payment, as for a level-up
   if (floorTotalTeacherlv[f] >= num) {
-    AudioDevice::Effect("levelup");
     floorNowTeacherlv[f] = num;
     EventManager::TriggerEvent(Events::TeacherData);
     return;
   }
   if (!InitScript::THIS->SpendFeather(class_furniture_teacher[floorType[f]][num + 2])) return;
-  AudioDevice::Effect("levelup");
   floorTotalTeacherlv[f] += 1;
   floorNowTeacherlv[f] = num;
   EventManager::TriggerEvent(Events::TeacherData);

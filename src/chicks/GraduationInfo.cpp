@@ -7,23 +7,35 @@
 #include "alumni/AlumniManager.h"
 #include "building/ClassManager.h"
 #include "building/FloorsManager.h"
-#include "round/MainGameManager.h"
+#include "chicks/NewGraduationAlram.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "platform/ui/Widgets.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "round/MainGameManager.h"
 #include "ui/SceneKit.h"
 
-namespace {
+namespace graduation {
 void SetText(Text* t, const std::string& s) {
   if (!t) return;
   t->text = s;
   kit::Font(t);
 }
 
+const std::string& UiText(int n) {
+  static const std::string none;
+  return TotalTextManager::THIS ? TotalTextManager::THIS->ReturnUIstring(n) : none;
+}
+}  // namespace graduation
+
+using graduation::SetText;
+using graduation::UiText;
+
+namespace {
 // The class type on floor f; the floor index itself without a class manager, -1 outside its list.
 int TypeOfFloor(int f) {
   const ClassManager* cm = ClassManager::THIS;
@@ -40,11 +52,6 @@ const std::vector<int>* CountsOfFloor(int f) {
 }
 
 float At(const std::vector<float>& v, int i) { return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : 0.0f; }
-
-const std::string& UiText(int n) {
-  static const std::string none;
-  return TotalTextManager::THIS ? TotalTextManager::THIS->ReturnUIstring(n) : none;
-}
 
 // "D등급", "Grade D", "Dランク": grades by their letter, as everywhere else in the game.
 std::string GradeName(int g) {
@@ -238,100 +245,6 @@ void GraduationInfo_floor::OpenthisFloorGraduationInfo(GameObject*, EventParam p
     n->transform.localPosition = {0, 0, 0};
     if (auto* a = n->GetComponent<NewGraduationAlram>()) a->Setting(g, thisNum);
   }
-}
-
-// ---- NewGraduationAlram ----
-
-void NewGraduationAlram::Setting(int g, int t) {
-  grade = g;
-  type = t;
-  const TotalTextManager* tm = TotalTextManager::THIS;
-  const int i = g + t * 5;
-  auto pick = [&](const std::vector<std::string>& v) {
-    return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : std::string();
-  };
-  if (tm) {
-    SetText(nameText, pick(tm->chiken_namestrings));
-    SetText(desText, pick(tm->chiken_desstrings));
-  }
-  if (SG) {
-    if (MainGameManager::THIS) MainGameManager::THIS->SetSkin(SG, t, g);
-    SG->SetAnimation("idle", true);
-  }
-}
-
-void NewGraduationAlram::DeleteThis() {
-  RestackBackdrops(this);
-  Scene::Destroy(gameObject);
-}
-
-void NewGraduationAlram::OnEnable() { RestackBackdrops(nullptr); }
-
-void NewGraduationAlram::OnDisable() {
-  RestackBackdrops(this);
-  if (!gameObject->destroying()) Scene::Destroy(gameObject);
-}
-
-void NewGraduationAlram::RestackBackdrops(const NewGraduationAlram* leaving) const {
-  GameObject* parent = gameObject->parent();
-  if (!parent) return;
-  NewGraduationAlram* front = nullptr;
-  for (const auto& c : parent->children()) {
-    if (c->destroying() || !c->activeSelf()) continue;
-    auto* a = c->GetComponent<NewGraduationAlram>();
-    if (!a || a == leaving) continue;
-    if (front && front->backdrop) front->backdrop->SetActive(false);
-    front = a;
-  }
-  if (front && front->backdrop) front->backdrop->SetActive(true);
-}
-
-// ---- AutoStartGarduateButton ----
-
-void AutoStartGarduateButton::OnEnable() { Listen(Events::BuyBuff, &AutoStartGarduateButton::ImgSetting); }
-
-void AutoStartGarduateButton::OnDisable() {
-  if (desobj) desobj->SetActive(false);
-}
-
-void AutoStartGarduateButton::Start() {
-  ImgSetting();
-  // A saved or scripted state may already have the switch on.
-  const bool on = MainGameManager::THIS && MainGameManager::THIS->nowAutoOn;
-  if (boxImg) boxImg->sprite = boxOnOff[on ? 0 : 1];
-}
-
-void AutoStartGarduateButton::ImgSetting(GameObject*, EventParam) {
-  if (inImg) inImg->sprite = inimgs[2];
-}
-
-void AutoStartGarduateButton::AutoStartGraduateOnOff() {
-  MainGameManager* m = MainGameManager::THIS;
-  if (!m) {
-    Log::Warning("AutoStartGarduateButton: no MainGameManager");
-    return;
-  }
-  if (m->nowAutoOn) {
-    m->nowAutoOn = false;
-    if (boxImg) boxImg->sprite = boxOnOff[1];
-    if (SG) SG->SetAnimation("box_off", true);
-  } else {
-    m->nowAutoOn = true;
-    if (boxImg) boxImg->sprite = boxOnOff[0];
-    if (SG) SG->SetAnimation("box_on", true);
-    if (!m->nowInGame) m->vacationchangeAuto = true;
-  }
-  using UI = TotalTextManager::UITexts;
-  SetText(des, UiText(UI::버프_자동시작졸업) + " : " + UiText(m->nowAutoOn ? UI::ON : UI::OFF));
-  if (!desobj) return;
-  desobj->SetActive(true);
-  if (desRoutine_) StopRoutine(desRoutine_);
-  desRoutine_ = StartRoutine(HideDes());
-}
-
-Routine AutoStartGarduateButton::HideDes() {
-  co_await WaitForSeconds{desSeconds};
-  if (desobj) desobj->SetActive(false);
 }
 
 std::string FloorName(int n) {

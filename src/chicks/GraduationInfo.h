@@ -1,8 +1,10 @@
 // The semester's graduation results: totals with the alumni share, one card
 // per finished class whose chicks start as silhouettes and are revealed one
 // card at a time or all at once, a notice for each kind that graduates for
-// the first time, a single-floor view, and the automatic start/graduation
-// switch.
+// the first time (NewGraduationAlram), a single-floor view, and the automatic
+// start/graduation switch (AutoStartGarduateButton). GraduationInfo and
+// GraduationInfo_floor, its cards, live together: the cards exist only inside
+// the panel, which shows them and reveals them through its event.
 //
 // Contract:
 // - GraduationInfo sits on the panel root. Activating it fills the totals
@@ -93,47 +95,12 @@ class GraduationInfo_floor : public Component {
   const std::string& Frame(int grade) const;
 };
 
-// Notices stack under one parent, the newest in front; only the front one
-// shows its backdrop, so the screen dims once however many are open.
-class NewGraduationAlram : public Component {
- public:
-  SkeletonAnimation* SG = nullptr;
-  Text* nameText = nullptr;
-  Text* desText = nullptr;
-  GameObject* backdrop = nullptr;
-  int grade = -1;
-  int type = -1;
-
-  void Setting(int grade, int type);
-  void DeleteThis();
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  void RestackBackdrops(const NewGraduationAlram* leaving) const;
-};
-
-class AutoStartGarduateButton : public Component {
- public:
-  Image* boxImg = nullptr;
-  SkeletonAnimation* SG = nullptr;
-  Image* inImg = nullptr;
-  std::array<std::string, 2> boxOnOff;  // on, off
-  std::array<std::string, 3> inimgs;    // [2] is shown
-  GameObject* desobj = nullptr;
-  Text* des = nullptr;
-  float desSeconds = 3;
-
-  void OnEnable() override;
-  void OnDisable() override;
-  void Start() override;
-  void AutoStartGraduateOnOff();
-  void ImgSetting(GameObject* obj = nullptr, EventParam param = std::nullopt);
-
- private:
-  Routine HideDes();
-  RoutineHandle desRoutine_;
-};
+// Shared by the panel, its cards, the notice and the switch: sets a label's
+// text in the game font (no label: nothing), and UI text n ("" without texts).
+namespace graduation {
+void SetText(Text* t, const std::string& s);
+const std::string& UiText(int n);
+}  // namespace graduation
 
 // "3층" / "3F" / "3階": a storey number with the storey word of the alumni texts.
 std::string FloorName(int n);

@@ -4,8 +4,10 @@
 
 #include "art/Palette.h"
 #include "art/SkeletonNames.h"
+#include "chicks/AutoStartGarduateButton.h"
 #include "chicks/FloorNameLabel.h"
 #include "chicks/GraduationInfo.h"
+#include "chicks/NewGraduationAlram.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/skeleton/SkeletonAnimation.h"

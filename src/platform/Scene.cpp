@@ -237,7 +237,6 @@ void Scene::FixedStep() {
     std::erase(fixedList_, nullptr);
     fixedHoles_ = false;
   }
-  for (auto& system : fixedStepSystems) system();
 }
 
 void Scene::UpdatePhase() {

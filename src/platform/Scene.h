@@ -69,9 +69,6 @@ class Scene {
   void UpdatePhase();
   void FlushDestroys();
 
-  // Systems stepped with the fixed steps (trigger contacts), after FixedUpdate.
-  std::vector<std::function<void()>> fixedStepSystems;
-
   size_t liveComponentCount() const { return updateList_.size() - holes_ + idleLive_; }
 
  private:

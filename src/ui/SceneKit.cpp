@@ -3,6 +3,7 @@
 #include "core/TotalTextManager.h"
 #include "ui/InfoPopupManager.h"
 #include "ui/SoundMaker.h"
+#include "ui/UiTextBinding.h"
 
 namespace kit {
 GameObject* Node(GameObject* parent, const std::string& name, Vec2 pos, bool active) {
@@ -83,10 +84,3 @@ GameObject* Modal(GameObject* canvasRoot, const std::string& name, Vec2 panelSiz
   return root;
 }
 }  // namespace kit
-
-void UiTextBinding::Awake() {
-  Text* t = gameObject->GetComponent<Text>();
-  if (!t || !TotalTextManager::THIS) return;
-  t->text = TotalTextManager::THIS->ReturnUIstring(number);
-  t->style.font = TotalTextManager::THIS->나눔고딕;
-}

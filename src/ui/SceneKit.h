@@ -29,11 +29,3 @@ GameObject* Modal(GameObject* canvasRoot, const std::string& name, Vec2 panelSiz
 // Sets the shared UI font on a label.
 void Font(Text* t);
 }  // namespace kit
-
-// Fills its Text with a UI text when the text tables are there (labels made
-// while the scene is built, before the texts load).
-class UiTextBinding : public Component {
- public:
-  int number = 0;
-  void Awake() override;
-};

@@ -126,19 +126,23 @@ TEST_F(ClassManagerTest, LevelUpToAMultipleOfThreeBringsFurnitureAndSpeed) {
 
 // A refused payment shows the short-balance notice; a level-up sound on top
 // would tell the player the opposite.
-TEST_F(ClassManagerTest, ARefusedPurchasePlaysNoLevelUpSound) {
+// A refused purchase changes nothing. The level-up and teacher presses sound
+// before their payment, paid or not; a refused new class or special furniture
+// makes no level-up sound.
+TEST_F(ClassManagerTest, ARefusedPurchaseChangesNothingAndOnlyTheLevelUpPressesSound) {
   BuildAndOpen();
   f.cm().floorlv[0] = 12;
   f.cm().floorFurniturelv[0] = 4;
   struct Case {
     const char* what;
     void (*buy)(ClassManager&);
+    int levelupSounds;
   };
   const Case cases[] = {
-      {"level-up", [](ClassManager& c) { c.LvUpClass(); }},
-      {"new class", [](ClassManager& c) { c.AddClass(); }},
-      {"special furniture", [](ClassManager& c) { c.Lv5Furniture_feather(); }},
-      {"teacher", [](ClassManager& c) { c.SelectTeacher(1); }},
+      {"level-up", [](ClassManager& c) { c.LvUpClass(); }, 1},
+      {"new class", [](ClassManager& c) { c.AddClass(); }, 0},
+      {"special furniture", [](ClassManager& c) { c.Lv5Furniture_feather(); }, 0},
+      {"teacher", [](ClassManager& c) { c.SelectTeacher(1); }, 1},
   };
   for (const Case& c : cases) {
     f.init().heart = 0;
@@ -146,12 +150,12 @@ TEST_F(ClassManagerTest, ARefusedPurchasePlaysNoLevelUpSound) {
     const int before = sound.levelups();
     f.events.clear();
     c.buy(f.cm());
-    EXPECT_EQ(sound.levelups(), before) << c.what;
+    EXPECT_EQ(sound.levelups() - before, c.levelupSounds) << c.what;
     EXPECT_EQ(f.Count("LvUpClass") + f.Count("TeacherData") + f.Count("AddFloor"), 0) << c.what;
   }
   EXPECT_EQ(f.cm().floorlv[0], 12);
   EXPECT_EQ(f.cm().floorTotalTeacherlv[0], 0);
-  // Paid, and choosing a teacher already hired, still sound.
+  // Paid, and choosing a teacher already hired, sound too.
   f.init().heart = 1e9f;
   f.init().feather = 1e9f;
   const int before = sound.levelups();

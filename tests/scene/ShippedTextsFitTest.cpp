@@ -10,6 +10,7 @@
 #include "achievements/AchievenmentStack.h"
 #include "achievements/UIAchievement.h"
 #include "chicks/GraduationInfo.h"
+#include "chicks/NewGraduationAlram.h"
 #include "core/TotalTextManager.h"
 #include "platform/Locale.h"
 #include "platform/render/Screenshot.h"

@@ -1,0 +1,45 @@
+#include "app/SemesterReporter.h"
+
+#include <string>
+
+#include "alumni/AlumniManager.h"
+#include "app/StateDump.h"
+#include "round/InitScript.h"
+#include "round/MainGameManager.h"
+
+void SemesterReporter::OnEnable() {
+  Listen(Events::Graduation, &SemesterReporter::Graduation);
+  Listen(Events::ReadyToNextRound, &SemesterReporter::Paid);
+}
+
+void SemesterReporter::Graduation(GameObject*, EventParam) {
+  const MainGameManager* m = MainGameManager::THIS;
+  if (!m) return;
+  graduates_ = m->type_chickenAmount;
+  heart_ = m->addheartamount;
+  feather_ = m->addfeatheramount;
+  semester_ = InitScript::THIS ? InitScript::THIS->totalSemester : 0;
+}
+
+void SemesterReporter::Paid(GameObject*, EventParam) {
+  const InitScript* init = InitScript::THIS;
+  if (!init) return;
+  const float r = AlumniManager::V(0);
+  std::string g = "{";
+  bool first = true;
+  for (const auto& [type, counts] : graduates_) {
+    g += std::string(first ? "" : ",") + "\"" + std::to_string(type) + "\":[";
+    for (size_t i = 0; i < counts.size(); ++i) g += (i ? "," : "") + std::to_string(counts[i]);
+    g += "]";
+    first = false;
+  }
+  g += "}";
+  std::fprintf(out,
+               "{\"semester\":%d,\"classes\":%zu,\"heart\":%s,\"feather\":%s,\"stars\":%s,\"graduates\":%s,"
+               "\"payout\":{\"heart\":%s,\"feather\":%s,\"alumniHeart\":%s,\"alumniFeather\":%s}}\n",
+               semester_, graduates_.size(), FormatNumber(init->heart).c_str(), FormatNumber(init->feather).c_str(),
+               FormatNumber(init->stars).c_str(), g.c_str(), FormatNumber(heart_).c_str(),
+               FormatNumber(feather_).c_str(), FormatNumber(heart_ * r).c_str(), FormatNumber(feather_ * r).c_str());
+  std::fflush(out);
+  ++paid;
+}

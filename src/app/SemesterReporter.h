@@ -1,0 +1,25 @@
+// The automatic player's report: one JSON line per paid-out semester.
+#pragma once
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "platform/Component.h"
+
+class GameObject;
+
+// Listens for the semester's end and payout and writes the lines.
+class SemesterReporter : public Component {
+ public:
+  std::FILE* out = stdout;
+  int paid = 0;
+  void OnEnable() override;
+  void Graduation(GameObject* obj, EventParam param);
+  void Paid(GameObject* obj, EventParam param);
+
+ private:
+  std::map<int, std::vector<int>> graduates_;
+  float heart_ = 0, feather_ = 0;
+  int semester_ = 0;
+};
