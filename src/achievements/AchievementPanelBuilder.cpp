@@ -14,7 +14,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Animator.h"
-#include "ui/InfoPopupManager.h"
+#include "ui/ModalPanel.h"
 #include "ui/SceneKit.h"
 
 using namespace kit;

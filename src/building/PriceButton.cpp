@@ -1,9 +1,9 @@
 #include "building/PriceButton.h"
 
 #include "building/ClassPanels.h"
-#include "round/InitScript.h"
 #include "platform/ui/Widgets.h"
-#include "ui/InfoPopupManager.h"
+#include "round/InitScript.h"
+#include "ui/ShortNotice.h"
 
 void PriceButton::OnEnable() {
   classpanel::ListenToClasses(this, &PriceButton::Refresh);

@@ -2,12 +2,12 @@
 
 #include "achievements/AchievementManagerV.h"
 #include "building/ClassManager.h"
-#include "round/InitScript.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widgets.h"
-#include "ui/InfoPopupManager.h"
+#include "round/InitScript.h"
+#include "ui/ShortNotice.h"
 
 void TeacherPanel::OnEnable() {
   Listen(Events::TeacherData, &TeacherPanel::Refresh);

@@ -11,7 +11,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/Scene.h"
 #include "title/TutorialManager.h"
-#include "ui/InfoPopupManager.h"
+#include "ui/ShortNotice.h"
 
 void InitScript::Awake() {
   if (THIS && THIS != this) {

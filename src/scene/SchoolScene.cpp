@@ -53,6 +53,7 @@
 #include "ui/SceneKit.h"
 #include "ui/SettingManager.h"
 #include "ui/SettingPanel.h"
+#include "ui/ShortNotice.h"
 #include "ui/SoundMaker.h"
 #include "ui/SoundManager.h"
 

@@ -57,35 +57,3 @@ class InfoPopupManager : public Component {
   Routine ClearNowoff();
   bool festivalDesPending_ = false;
 };
-
-// A one-line answer at the top of the screen when a press is refused ("Not
-// enough hearts"): shown for `seconds` of real time, a new one replaces it.
-// It never takes taps.
-class ShortNotice : public Component {
- public:
-  static inline ShortNotice* THIS = nullptr;
-  // UI text numbers of the answers.
-  static constexpr int kShortOfHearts = 105, kShortOfFeathers = 106, kNoClassYet = 107, kNeedsGraduate = 108;
-  GameObject* box = nullptr;  // shown while a notice is up
-  Text* text = nullptr;
-  float seconds = 2;
-  void Awake() override;
-  void OnDestroy() override;
-  // Shows UI text n; without a notice object only the log hears it.
-  static void Show(int uiText);
-  const std::string& shown() const { return shown_; }
-
- private:
-  Routine HideLater();
-  RoutineHandle hide_;
-  std::string shown_;
-};
-
-// Marks a panel the player reads: while any is shown, corner notices wait.
-class ModalPanel : public Component {
- public:
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
-  static bool anyOpen();
-};

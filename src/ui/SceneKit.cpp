@@ -1,7 +1,7 @@
 #include "ui/SceneKit.h"
 
 #include "core/TotalTextManager.h"
-#include "ui/InfoPopupManager.h"
+#include "ui/ModalPanel.h"
 #include "ui/SoundMaker.h"
 #include "ui/UiTextBinding.h"
 

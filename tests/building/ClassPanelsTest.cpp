@@ -6,10 +6,10 @@
 #include "achievements/AchievementManagerV.h"
 #include "building/ClassManager.h"
 #include "building/SpecialFurnitureSetting.h"
-#include "round/InitScript.h"
 #include "core/TotalTextManager.h"
 #include "platform/render/RenderSystem.h"
-#include "ui/InfoPopupManager.h"
+#include "round/InitScript.h"
+#include "ui/ShortNotice.h"
 
 namespace {
 // A saved school with one finished class at the given level and furniture level.

@@ -11,15 +11,15 @@
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
 #include "chicks/Teleport_end.h"
-#include "round/InitScript.h"
-#include "round/MainGameManager.h"
 #include "core/PrefArrays.h"
 #include "core/TotalTextManager.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
+#include "round/InitScript.h"
+#include "round/MainGameManager.h"
 #include "scene/SchoolScene.h"
-#include "ui/InfoPopupManager.h"
+#include "ui/ShortNotice.h"
 
 TEST(SchoolScene, ANewSchoolShowsTheFirstBuildingSiteAndCannotStart) {
   School s;
