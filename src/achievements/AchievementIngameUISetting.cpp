@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "achievements/AchievementManager.h"
-#include "achievements/UIAchievement.h"
+#include "achievements/AchievenmentListIngame.h"
 #include "platform/GameObject.h"
 #include "round/InitScript.h"
 

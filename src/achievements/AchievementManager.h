@@ -1,5 +1,4 @@
-// The achievement registry: definitions, progress records, the corner notice
-// stack with its back log.
+// The achievement registry: definitions and progress records.
 //
 // Contract:
 // - States[n] belongs to AchievementList[n]; LoadAchievementState /
@@ -14,19 +13,14 @@
 // - Notices are shown through Stack when present; without a stack nothing is
 //   shown and progress still counts.
 #pragma once
-#include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/CsvTable.h"
 #include "platform/Component.h"
-#include "platform/Scene.h"
 
-class GameObject;
 class PrefsStore;
-class UIAchievement;
 
 struct AchievementInfromation {
   std::string Key;
@@ -102,27 +96,3 @@ class AchievementManager : public Component {
 // progression step below 1 logs one line and becomes the goal (no
 // intermediate notices).
 std::vector<AchievementInfromation> ParseAchievementDefinitions(const CsvTable& table);
-
-class AchievenmentStack : public Component {
- public:
-  std::array<GameObject*, 4> StackPanels{};
-  std::vector<UIAchievement*> BackLog;
-  Prefab AchievementTemplate;  // fills one notice; must add a UIAchievement
-  AchievementManager* AM = nullptr;
-  float NoticeSpacing = 170;  // rows of a corner, downwards from its anchor
-  // While this holds (a panel the player reads is open), notices wait in
-  // BackLog, shown ones included; they come back, fresh, when it clears.
-  std::function<bool()> Hold;
-
-  void Start() override;
-  void Update() override;
-  void ScheduleAchievementDisplay(int index);
-  GameObject* GetCurrentStack() const;
-  void CheckBackLog();
-  // Shown notices in the current corner.
-  int VisibleCount() const;
-
- private:
-  AchievementManager* Manager() const;
-  void PlaceInSlot(GameObject* notice) const;
-};

@@ -3,6 +3,8 @@
 #include "achievements/AchievementIngameUISetting.h"
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementManagerV.h"
+#include "achievements/AchievenmentListIngame.h"
+#include "achievements/AchievenmentStack.h"
 #include "achievements/FilterLabels.h"
 #include "achievements/UIAchievement.h"
 #include "art/Palette.h"

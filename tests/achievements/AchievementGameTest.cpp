@@ -11,6 +11,8 @@
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementManagerV.h"
 #include "achievements/AchievementPanelBuilder.h"
+#include "achievements/AchievenmentListIngame.h"
+#include "achievements/AchievenmentStack.h"
 #include "achievements/UIAchievement.h"
 #include "building/ClassManager.h"
 #include "core/NumberText.h"

@@ -4,6 +4,7 @@
 
 #include "TestScene.h"
 #include "achievements/AchievementManager.h"
+#include "achievements/AchievenmentStack.h"
 #include "achievements/UIAchievement.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"

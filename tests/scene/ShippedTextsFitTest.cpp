@@ -6,6 +6,8 @@
 
 #include "SchoolFixture.h"
 #include "achievements/AchievementManager.h"
+#include "achievements/AchievenmentListIngame.h"
+#include "achievements/AchievenmentStack.h"
 #include "achievements/UIAchievement.h"
 #include "chicks/GraduationInfo.h"
 #include "chicks/NewGraduationAlram.h"
