@@ -5,14 +5,15 @@
 #include "chicks/ChickController.h"
 #include "chicks/ObjectPooler.h"
 #include "core/EventManager.h"
-#include "round/InitScript.h"
-#include "round/MainGameManager.h"
 #include "core/NumberText.h"
+#include "events/XmasEventManager.h"
 #include "platform/GameObject.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Widgets.h"
 #include "rewards/AnimateGoldCollect.h"
 #include "rewards/MakeTouchEffect.h"
+#include "round/InitScript.h"
+#include "round/MainGameManager.h"
 
 namespace {
 ObjectPooler* Pool() { return ObjectPooler::THIS; }
@@ -49,9 +50,9 @@ void GoldCollect::StarCollectNormal(int x) {
 }
 
 void GoldCollect::SongpyeonCollectNormal(int x) {
-  // The seasonal event's own currency arrives with its event; the effect shows already.
   if (Pool()) PlaceEffect(Pool()->GetPooledSongpyeonObj());
   tempSonpyeonGet = x;
+  XmasEventManager::AddXmasCandy(x);
 }
 
 void GoldCollect::HeartGet() {

@@ -25,7 +25,7 @@ void BuildStartupObjects(Scene& scene, const GameConfig& config) {
   texts->Xmas = TextAsset::Load(dir, "Xmas");
   texts->Songpyeon = TextAsset::Load(dir, "Songpyeon");
   // Scene values: long enough for every text number the game uses.
-  texts->ui_strings.resize(112);
+  texts->ui_strings.resize(272);
   texts->flow_strings.resize(15);
   texts->alumni_ui.resize(52);
 

@@ -5,9 +5,9 @@
 
 #include "TestScene.h"
 #include "building/ClassManager.h"
-#include "round/InitScript.h"
 #include "core/TotalTextManager.h"
 #include "platform/Log.h"
+#include "round/InitScript.h"
 #include "scene/StartupScene.h"
 
 namespace {
@@ -27,7 +27,12 @@ TEST_P(ShippedTables, EveryTextIsThereInEveryLanguage) {
     tm->SongpyeonSetting();
     tm->songpyeonstring.resize(49);
     tm->XmasCandystring.resize(62);
-    ExpectAllFilled(tm->ui_strings, "ui");
+    // Rows named "예비" are kept free for texts still to come and are never shown.
+    for (size_t i = 0; i < tm->ui_strings.size(); ++i) {
+      const std::string* name = tm->uitext.Cell(i + 1, 1);
+      if (name && *name == "예비") continue;
+      EXPECT_FALSE(tm->ui_strings[i].empty()) << "ui " << i;
+    }
     ExpectAllFilled(tm->flow_strings, "flow");
     ExpectAllFilled(tm->classstrings, "class");
     ExpectAllFilled(tm->class_specialFurnitureNames, "furniture");
