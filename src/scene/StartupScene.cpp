@@ -2,15 +2,17 @@
 
 #include "achievements/AchievementManagerV.h"
 #include "art/figures/ChickArt.h"
+#include "bonus/TotalBMController.h"
 #include "building/ClassManager.h"
 #include "core/EventManager.h"
-#include "round/InitScript.h"
 #include "core/TotalTextManager.h"
+#include "round/InitScript.h"
 
 void BuildStartupObjects(Scene& scene, const GameConfig& config) {
   RegisterChickArt();  // before any figure is made
   const std::string& dir = config.dataDir;
   scene.CreateRoot("EventManager")->AddComponent<EventManager>();
+  scene.CreateRoot("TotalBMController")->AddComponent<TotalBMController>();
 
   auto* texts = scene.CreateRoot("TotalTextManager")->AddComponent<TotalTextManager>();
   texts->uiTexts = TextAsset::Load(dir, "uiTexts");
