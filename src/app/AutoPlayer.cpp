@@ -9,6 +9,7 @@
 #include "building/FloorsManager.h"
 #include "chicks/ChickController.h"
 #include "chicks/ObjectPooler.h"
+#include "festival/FestivalManager.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "round/InitScript.h"
 #include "round/MainGameManager.h"
+#include "ui/InfoPopupManager.h"
 
 AutoPlayer::AutoPlayer(Scene& scene) : scene_(scene) {
   reporter_ = scene.CreateRoot("AutoPlayer")->AddComponent<SemesterReporter>();
@@ -81,6 +83,19 @@ bool AutoPlayer::TapVisiblePopup() {
     tap_ = Tap::Down;
     return true;
   }
+  return false;
+}
+
+bool AutoPlayer::TryFestivalMove() {
+  const InfoPopupManager* router = InfoPopupManager::THIS;
+  if (!router) return false;
+  // The offer first: it covers everything else until taken or gone.
+  if (router->FestivalADs && router->FestivalADs->activeInHierarchy()) return Press("FestivalADs/Panel/OfferButton");
+  if (router->FestivalPanel && router->FestivalPanel->activeInHierarchy()) return Press("FestivalPanel/TapArea");
+  const FestivalManager* gauge = FestivalManager::THIS;
+  const MainGameManager* game = MainGameManager::THIS;
+  if (gauge && gauge->Full() && game && game->nowInGame && gauge->isActiveAndEnabled())
+    return Press("Festival/FestivalButton");
   return false;
 }
 
@@ -160,6 +175,7 @@ void AutoPlayer::BeforeFrame() {
   }
   const MainGameManager* game = MainGameManager::THIS;
   if (!game) return;
+  if (TryFestivalMove()) return;
   // A new graduate's notice covers the results until it is closed.
   if (Visible("NewGraduateNotice/Panel/CloseButton")) {
     Press("NewGraduateNotice/Panel/CloseButton");

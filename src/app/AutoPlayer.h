@@ -25,6 +25,7 @@ class AutoPlayer {
   bool Visible(const std::string& name) const;
   bool TryVacationMove();
   bool TapVisiblePopup();
+  bool TryFestivalMove();
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;
   enum class Tap { None, Down, Up } tap_ = Tap::None;

@@ -4,6 +4,7 @@
 
 #include "alumni/AlumniManager.h"
 #include "app/StateDump.h"
+#include "festival/FestivalManager.h"
 #include "round/InitScript.h"
 #include "round/MainGameManager.h"
 
@@ -34,12 +35,16 @@ void SemesterReporter::Paid(GameObject*, EventParam) {
     first = false;
   }
   g += "}";
-  std::fprintf(out,
-               "{\"semester\":%d,\"classes\":%zu,\"heart\":%s,\"feather\":%s,\"stars\":%s,\"graduates\":%s,"
-               "\"payout\":{\"heart\":%s,\"feather\":%s,\"alumniHeart\":%s,\"alumniFeather\":%s}}\n",
-               semester_, graduates_.size(), FormatNumber(init->heart).c_str(), FormatNumber(init->feather).c_str(),
-               FormatNumber(init->stars).c_str(), g.c_str(), FormatNumber(heart_).c_str(),
-               FormatNumber(feather_).c_str(), FormatNumber(heart_ * r).c_str(), FormatNumber(feather_ * r).c_str());
+  const double festivalTotal = FestivalManager::THIS ? FestivalManager::THIS->paidHearts : 0;
+  const float festivalHeart = static_cast<float>(festivalTotal - festivalHeartsBefore_);
+  festivalHeartsBefore_ = festivalTotal;
+  std::fprintf(
+      out,
+      "{\"semester\":%d,\"classes\":%zu,\"heart\":%s,\"feather\":%s,\"stars\":%s,\"graduates\":%s,"
+      "\"payout\":{\"heart\":%s,\"feather\":%s,\"alumniHeart\":%s,\"alumniFeather\":%s},\"festivalHeart\":%s}\n",
+      semester_, graduates_.size(), FormatNumber(init->heart).c_str(), FormatNumber(init->feather).c_str(),
+      FormatNumber(init->stars).c_str(), g.c_str(), FormatNumber(heart_).c_str(), FormatNumber(feather_).c_str(),
+      FormatNumber(heart_ * r).c_str(), FormatNumber(feather_ * r).c_str(), FormatNumber(festivalHeart).c_str());
   std::fflush(out);
   ++paid;
 }
