@@ -33,8 +33,8 @@ class MinigameManager : public Component {
   Text* quiz = nullptr;
   bool OorX = false;  // the shown sum is right
   std::vector<GameObject*> cards;
-  std::array<std::string, 2> oxs{"quiz_o", "quiz_x"};  // the O and X faces
-  std::vector<Image*> cardTexts;                       // each card's face, index-aligned with cards
+  std::array<std::string, 2> oxs{"quiz_card_o", "quiz_card_x"};  // the O and X faces
+  std::vector<Image*> cardTexts;                                 // each card's face, index-aligned with cards
   int cardanswer = 0;
   bool nowcorrect = false;
   bool answeronce = false;

@@ -1,5 +1,6 @@
 #include "quiz/MinigamePanelBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "art/ArtKit.h"
@@ -36,6 +37,13 @@ void RegisterQuizArt() {
       p.Line({c.x - s, c.y - s * d}, {c.x + s, c.y + s * d}, s * 0.34f, art::kBlue);
     }
   });
+  // A turned card: its face with the O or the X.
+  for (const char* mark : {"o", "x"})
+    Sprites::Register(std::string("quiz_card_") + mark, [mark](Painter& p, Rect r) {
+      art::Box(p, art::Inset(r, 4), r.w * 0.1f, art::kCream);
+      const float s = std::min(r.w, r.h) * 0.8f;
+      Sprites::Find(std::string("quiz_") + mark)->draw(p, {r.center().x - s / 2, r.center().y - s / 2, s, s});
+    });
   Sprites::Register("quiz_card_back", [](Painter& p, Rect r) {
     art::Box(p, art::Inset(r, 4), r.w * 0.1f, art::kPurple);
     p.FillRoundedRect(art::Inset(r, r.w * 0.12f), r.w * 0.07f, art::Light(art::kPurple, 0.3f));
@@ -52,11 +60,11 @@ GameObject* Offer(GameObject* canvas, const std::string& name, Vec2 at, Minigame
   GameObject* root = Node(canvas, name, {0, 0}, false);
   offer = root->AddComponent<Minigamebutton>();
   GameObject* panel = Node(root, "Panel", at);
-  Pic(panel, "panel", {700, 270})->raycastTarget = true;
-  Button* b = MakeButton(panel, "OfferButton", {0, -60}, {400, 96}, "button_yellow", -1, nullptr);
+  Pic(panel, "panel", {700, 290})->raycastTarget = true;
+  Button* b = MakeButton(panel, "OfferButton", {0, -52}, {400, 96}, "button_yellow", -1, nullptr);
   offer->adtext = Label(Node(b->gameObject, "Label", {0, 2}), "", {380, 86}, 40, kInk);
   offer->adtext->style.bold = true;
-  GameObject* bar = Node(panel, "Bar", {0, -118});
+  GameObject* bar = Node(panel, "Bar", {0, -112});
   Pic(bar, "gauge_bg", {600, 20});
   offer->bar = Pic(Node(bar, "Fill", {0, 0}), "gauge_fill", {588, 12});
   offer->payer = panel->AddComponent<GoldCollect>();
@@ -68,13 +76,13 @@ void BuildResultView(GameObject* panel, MinigameManager* m) {
   // Over the game: the answer stands once given.
   Box(Node(res, "Blocker", {0, 0}), {900, 1400}, Color(1, 1, 1, 0))->raycastTarget = true;
   Box(Node(res, "Box", {0, -330}), {820, 640}, Color::Rgb(0xfff3d6), 36);
-  m->resultTitle = Label(Node(res, "Title", {-120, -90}), "", {500, 90}, 62, kInk);
+  m->resultTitle = Label(Node(res, "Title", {0, -100}), "", {440, 90}, 62, kInk);
   m->resultTitle->style.bold = true;
   m->resultTitle->style.outline = 3;
-  GameObject* stamp = Node(res, "Stamp", {230, -110}, false);
+  GameObject* stamp = Node(res, "Stamp", {290, -80}, false);
   m->SG = stamp->AddComponent<SkeletonAnimation>();
   m->SG->SetSkeletonData(SkeletonNames::kStamp);
-  m->SG->size = {230, 230};
+  m->SG->size = {210, 210};
   m->resultDes = Label(Node(res, "Description", {0, -260}), "", {760, 130}, 36, kInk);
   m->adRestart = MakeButton(
                      res, "RetryButton", {0, -410}, {420, 96}, "button_blue", UI::광고보고다시하기,
@@ -94,26 +102,24 @@ GameObject* BuildMinigame(GameObject* canvas) {
 
   GameObject* quiz = Node(panel, "Quiz", {0, 0}, false);
   UiLabel(Node(quiz, "Title", {0, 600}), UI::수학퀴즈, {760, 90}, 58, kInk)->style.bold = true;
-  UiLabel(Node(quiz, "Hint", {0, 505}), UI::수학퀴즈설명, {800, 100}, 34, kInk);
-  GameObject* board = Node(quiz, "Board", {0, 330});
+  UiLabel(Node(quiz, "Hint", {0, 480}), UI::수학퀴즈설명, {800, 100}, 34, kInk);
+  GameObject* board = Node(quiz, "Board", {0, 300});
   Box(board, {760, 210}, Color::Rgb(0x3f6b4a), 24);
   m->quiz = Label(Node(board, "Statement", {0, 0}), "", {720, 180}, 104, Color::Rgb(0xfffaf0));
   m->quiz->style.bold = true;
-  Button* o = MakeButton(quiz, "OButton", {-190, 100}, {220, 220}, "button_round", -1, [m] { m->AnswerButton(true); });
+  Button* o = MakeButton(quiz, "OButton", {-190, 70}, {220, 220}, "button_round", -1, [m] { m->AnswerButton(true); });
   Pic(Node(o->gameObject, "Icon", {0, 0}), "quiz_o", {170, 170});
-  Button* x = MakeButton(quiz, "XButton", {190, 100}, {220, 220}, "button_round", -1, [m] { m->AnswerButton(false); });
+  Button* x = MakeButton(quiz, "XButton", {190, 70}, {220, 220}, "button_round", -1, [m] { m->AnswerButton(false); });
   Pic(Node(x->gameObject, "Icon", {0, 0}), "quiz_x", {170, 170});
 
   GameObject* cards = Node(panel, "Cards", {0, 0}, false);
   UiLabel(Node(cards, "Title", {0, 600}), UI::카드퀴즈, {760, 90}, 58, kInk)->style.bold = true;
-  UiLabel(Node(cards, "Hint", {0, 505}), UI::카드퀴즈설명, {800, 100}, 34, kInk);
+  UiLabel(Node(cards, "Hint", {0, 480}), UI::카드퀴즈설명, {800, 100}, 34, kInk);
   for (int k = 0; k < kCards; ++k) {
-    Button* card = MakeButton(cards, "Card" + std::to_string(k), {-260.0f + 260.0f * static_cast<float>(k), 230},
+    Button* card = MakeButton(cards, "Card" + std::to_string(k), {-260.0f + 260.0f * static_cast<float>(k), 200},
                               {220, 320}, "quiz_card_back", -1, [m, k] { m->AnswerCardButton(k); });
-    GameObject* face = Node(card->gameObject, "Face", {0, 0}, false);
-    Box(face, {210, 310}, art::kCream, 22);
     m->cards.push_back(card->gameObject);
-    m->cardTexts.push_back(Pic(Node(face, "Mark", {0, 0}), "quiz_x", {170, 170}));
+    m->cardTexts.push_back(Pic(Node(card->gameObject, "Face", {0, 0}, false), "quiz_card_x", {220, 320}));
   }
   m->games = {quiz, cards};
   BuildResultView(panel, m);
