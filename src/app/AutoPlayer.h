@@ -25,6 +25,7 @@ class AutoPlayer {
   bool Press(const std::string& name);
   bool Visible(const std::string& name) const;
   bool TryVacationMove();
+  bool TryShopMove();
   bool TapVisiblePopup();
   bool TryQuizMove();
   Scene& scene_;
