@@ -12,6 +12,7 @@
 
 class Scene;
 class ChickController;
+class PictorialBookManager;
 class SemesterReporter;
 
 class AutoPlayer {
@@ -24,6 +25,7 @@ class AutoPlayer {
   bool Press(const std::string& name);
   bool Visible(const std::string& name) const;
   bool TryVacationMove();
+  bool TryBookMove();
   bool TapVisiblePopup();
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;
@@ -34,6 +36,8 @@ class AutoPlayer {
   int levelTries_ = 0;
   int stuck_ = 0;
   std::string lastPressed_;
+  PictorialBookManager* book_ = nullptr;  // found once
+  int bookSemester_ = -1;                 // the semester the book was last opened in
   // Each pooled chick's controller as first found; looked up again only when it is no longer live.
   std::vector<ChickController*> controllers_;
   const void* controllersPool_ = nullptr;  // the pool they were found in
