@@ -26,6 +26,7 @@ class AutoPlayer {
   bool Visible(const std::string& name) const;
   bool TryVacationMove();
   bool TryBookMove();
+  bool TryShopMove();
   bool TapVisiblePopup();
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;

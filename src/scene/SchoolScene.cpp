@@ -7,6 +7,7 @@
 #include "alumni/AlumniManager.h"
 #include "art/ArtKit.h"
 #include "art/school/SchoolArt.h"
+#include "bonus/ShopPanelBuilder.h"
 #include "book/PictorialBookBuilder.h"
 #include "building/BlockTeacherClassPanel.h"
 #include "building/ClassLvUp.h"
@@ -667,5 +668,6 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   auto* restart = managers->AddComponent<SpawnerRestart>();
   restart->spawner = b.spawner->gameObject;
   BuildPanels(scene, b, config);
+  b.router->selfClosingPanels.push_back(BuildShopPanel(b.panels));
   BuildAlumniHall(scene, config);
 }
