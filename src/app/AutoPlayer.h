@@ -13,6 +13,7 @@
 class GameObject;
 class Scene;
 class ChickController;
+class PictorialBookManager;
 class SemesterReporter;
 
 class AutoPlayer {
@@ -25,6 +26,7 @@ class AutoPlayer {
   bool Press(const std::string& name);
   bool Visible(const std::string& name) const;
   bool TryVacationMove();
+  bool TryBookMove();
   bool TryShopMove();
   bool TapVisiblePopup();
   bool TryQuizMove();
@@ -37,6 +39,8 @@ class AutoPlayer {
   int levelTries_ = 0;
   int stuck_ = 0;
   std::string lastPressed_;
+  PictorialBookManager* book_ = nullptr;  // found once
+  int bookSemester_ = -1;                 // the semester the book was last opened in
   // The minigame's panels, found once; the quiz move looks further only while one is shown.
   GameObject* quizPanels_[3] = {};
   int quizzes_ = 0;  // minigames answered, to vary the answer
