@@ -7,6 +7,7 @@
 #include "alumni/AlumniManager.h"
 #include "art/ArtKit.h"
 #include "art/school/SchoolArt.h"
+#include "bonus/ShopPanelBuilder.h"
 #include "book/PictorialBookBuilder.h"
 #include "building/BlockTeacherClassPanel.h"
 #include "building/ClassLvUp.h"
@@ -29,6 +30,7 @@
 #include "chicks/Teleport_end.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
+#include "events/RandomPopupBuilder.h"
 #include "festival/FestivalBuilder.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/render/Camera.h"
@@ -36,6 +38,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/ParticleEffect.h"
+#include "quiz/MinigamePanelBuilder.h"
 #include "rewards/GoldCollect.h"
 #include "rewards/HeartEffetcDisappearSelf.h"
 #include "rewards/MakeTouchEffect.h"
@@ -641,6 +644,9 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   UiLabel(Node(pause, "Text", {0, 0}), UI::쉬는시간설명, {760, 180}, 34, ink);
   router->pauseDesPanel = pause;
   BuildFestival(b.hud, canvas, b.game, router);
+
+  BuildMinigamePanels(canvas, router);
+  BuildRandomPopup(canvas, sp, config);
 }
 }  // namespace
 
@@ -672,5 +678,6 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   auto* restart = managers->AddComponent<SpawnerRestart>();
   restart->spawner = b.spawner->gameObject;
   BuildPanels(scene, b, config);
+  b.router->selfClosingPanels.push_back(BuildShopPanel(b.panels));
   BuildAlumniHall(scene, config);
 }
