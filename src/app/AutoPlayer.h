@@ -1,6 +1,7 @@
 // The automatic player: plays through the real UI with synthetic presses —
 // buys a class when it can, levels classes, starts the semester, taps the
-// egg, ends the semester, closes the graduation panel — and prints one JSON
+// egg, ends the semester, closes the graduation panel, empties the star
+// stack when it is full, furnishes the alumni hall with stars to spare — and prints one JSON
 // line per paid-out semester on stdout.
 //
 // Contract: BeforeFrame() is called before every frame; it looks at what is
@@ -24,6 +25,8 @@ class AutoPlayer {
   bool Press(const std::string& name);
   bool Visible(const std::string& name) const;
   bool TryVacationMove();
+  bool TryStarMove();
+  bool TryFurnitureMove();
   bool TapVisiblePopup();
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;
@@ -33,6 +36,7 @@ class AutoPlayer {
   int eggTimer_ = 0;
   int levelTries_ = 0;
   int stuck_ = 0;
+  bool buying_ = false;  // a purchase was pressed in the open furniture detail
   std::string lastPressed_;
   // Each pooled chick's controller as first found; looked up again only when it is no longer live.
   std::vector<ChickController*> controllers_;

@@ -4,6 +4,7 @@
 
 #include "alumni/AlumniManager.h"
 #include "app/StateDump.h"
+#include "rewards/StarStack.h"
 #include "round/InitScript.h"
 #include "round/MainGameManager.h"
 
@@ -34,12 +35,17 @@ void SemesterReporter::Paid(GameObject*, EventParam) {
     first = false;
   }
   g += "}";
+  const double collected = StarStack::THIS ? StarStack::THIS->collectedTotal : 0;
+  const float starsCollected = static_cast<float>(collected - collected_);
+  collected_ = collected;
   std::fprintf(out,
                "{\"semester\":%d,\"classes\":%zu,\"heart\":%s,\"feather\":%s,\"stars\":%s,\"graduates\":%s,"
-               "\"payout\":{\"heart\":%s,\"feather\":%s,\"alumniHeart\":%s,\"alumniFeather\":%s}}\n",
+               "\"payout\":{\"heart\":%s,\"feather\":%s,\"alumniHeart\":%s,\"alumniFeather\":%s},"
+               "\"starsCollected\":%s}\n",
                semester_, graduates_.size(), FormatNumber(init->heart).c_str(), FormatNumber(init->feather).c_str(),
                FormatNumber(init->stars).c_str(), g.c_str(), FormatNumber(heart_).c_str(),
-               FormatNumber(feather_).c_str(), FormatNumber(heart_ * r).c_str(), FormatNumber(feather_ * r).c_str());
+               FormatNumber(feather_).c_str(), FormatNumber(heart_ * r).c_str(), FormatNumber(feather_ * r).c_str(),
+               FormatNumber(starsCollected).c_str());
   std::fflush(out);
   ++paid;
 }

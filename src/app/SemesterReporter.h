@@ -22,4 +22,5 @@ class SemesterReporter : public Component {
   std::map<int, std::vector<int>> graduates_;
   float heart_ = 0, feather_ = 0;
   int semester_ = 0;
+  double collected_ = 0;  // stars emptied from the stack up to the last line
 };
