@@ -6,6 +6,7 @@
 #include "alumni/AlumniManager.h"
 #include "app/ScriptRunner.h"
 #include "app/SemesterReporter.h"
+#include "bonus/FreeRewardShop.h"
 #include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
@@ -85,6 +86,16 @@ bool AutoPlayer::TapVisiblePopup() {
     return true;
   }
   return false;
+}
+
+// The shop opens on its own after a refused purchase; take what is free, then close it.
+bool AutoPlayer::TryShopMove() {
+  const FreeRewardShop* shop = FreeRewardShop::THIS;
+  if (!shop) return false;
+  if (Visible("ShopPanel/Panel/CloseButton"))
+    return Press("ShopPanel/Panel/FreeHeartButton") || Press("ShopPanel/Panel/FreeFeatherButton") ||
+           Press("ShopPanel/Panel/CloseButton");
+  return shop->AnyFreeReward() && Press("ShopButton");
 }
 
 bool AutoPlayer::TryVacationMove() {
@@ -249,7 +260,7 @@ void AutoPlayer::BeforeFrame() {
     if (++eggTimer_ % 4 == 0) Press("Egg");
     return;
   }
-  if (TryFurnitureMove() || TryVacationMove()) {
+  if (TryShopMove() || TryFurnitureMove() || TryVacationMove()) {
     stuck_ = 0;
   } else if (++stuck_ > 90) {
     // Nothing pressable for three seconds: back out of whatever is open.

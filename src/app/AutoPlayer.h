@@ -27,6 +27,7 @@ class AutoPlayer {
   bool TryVacationMove();
   bool TryStarMove();
   bool TryFurnitureMove();
+  bool TryShopMove();
   bool TapVisiblePopup();
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;
