@@ -13,6 +13,7 @@
 
 class Scene;
 class ChickController;
+class PictorialBookManager;
 class SemesterReporter;
 
 class AutoPlayer {
@@ -27,6 +28,7 @@ class AutoPlayer {
   bool TryVacationMove();
   bool TryStarMove();
   bool TryFurnitureMove();
+  bool TryBookMove();
   bool TryShopMove();
   bool TapVisiblePopup();
   Scene& scene_;
@@ -39,6 +41,8 @@ class AutoPlayer {
   int stuck_ = 0;
   bool buying_ = false;  // a purchase was pressed in the open furniture detail
   std::string lastPressed_;
+  PictorialBookManager* book_ = nullptr;  // found once
+  int bookSemester_ = -1;                 // the semester the book was last opened in
   // Each pooled chick's controller as first found; looked up again only when it is no longer live.
   std::vector<ChickController*> controllers_;
   const void* controllersPool_ = nullptr;  // the pool they were found in
