@@ -89,6 +89,35 @@ bool AutoPlayer::TapVisiblePopup() {
   return false;
 }
 
+bool AutoPlayer::TryQuizMove() {
+  if (!quizPanels_[0]) {
+    quizPanels_[0] = scene_.FindByName("MinigameOffer");
+    quizPanels_[1] = scene_.FindByName("MinigameWinOffer");
+    quizPanels_[2] = scene_.FindByName("MinigamePanel");
+    if (!quizPanels_[0]) return false;
+  }
+  if (quizPanels_[0]->activeInHierarchy()) {
+    retried_ = false;
+    return Press("MinigameOffer/Panel/OfferButton");
+  }
+  if (quizPanels_[1] && quizPanels_[1]->activeInHierarchy()) return Press("MinigameWinOffer/Panel/OfferButton");
+  if (!quizPanels_[2] || !quizPanels_[2]->activeInHierarchy()) return false;
+  // One retry after a wrong answer, then leave.
+  if (Visible("MinigamePanel/Panel/Result/RetryButton") && !retried_) {
+    retried_ = true;
+    ++quizzes_;
+    return Press("MinigamePanel/Panel/Result/RetryButton");
+  }
+  if (Visible("MinigamePanel/Panel/Result/ExitButton")) {
+    ++quizzes_;
+    return Press("MinigamePanel/Panel/Result/ExitButton");
+  }
+  if (Visible("MinigamePanel/Panel/Quiz/OButton"))
+    return Press(quizzes_ % 2 == 0 ? "MinigamePanel/Panel/Quiz/OButton" : "MinigamePanel/Panel/Quiz/XButton");
+  // A card once pressed turns by itself; pressing again is ignored, so keep to that card.
+  return Press("MinigamePanel/Panel/Cards/Card" + std::to_string(quizzes_ % 3));
+}
+
 // The shop opens on its own after a refused purchase; take what is free, then close it.
 bool AutoPlayer::TryShopMove() {
   const FreeRewardShop* shop = FreeRewardShop::THIS;
@@ -260,6 +289,7 @@ void AutoPlayer::BeforeFrame() {
   }
   const MainGameManager* game = MainGameManager::THIS;
   if (!game) return;
+  if (TryQuizMove()) return;
   // A new graduate's notice covers the results until it is closed.
   if (Visible("NewGraduateNotice/Panel/CloseButton")) {
     Press("NewGraduateNotice/Panel/CloseButton");

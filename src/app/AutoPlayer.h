@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class GameObject;
 class Scene;
 class ChickController;
 class PictorialBookManager;
@@ -31,6 +32,7 @@ class AutoPlayer {
   bool TryBookMove();
   bool TryShopMove();
   bool TapVisiblePopup();
+  bool TryQuizMove();
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;
   enum class Tap { None, Down, Up } tap_ = Tap::None;
@@ -43,6 +45,10 @@ class AutoPlayer {
   std::string lastPressed_;
   PictorialBookManager* book_ = nullptr;  // found once
   int bookSemester_ = -1;                 // the semester the book was last opened in
+  // The minigame's panels, found once; the quiz move looks further only while one is shown.
+  GameObject* quizPanels_[3] = {};
+  int quizzes_ = 0;  // minigames answered, to vary the answer
+  bool retried_ = false;
   // Each pooled chick's controller as first found; looked up again only when it is no longer live.
   std::vector<ChickController*> controllers_;
   const void* controllersPool_ = nullptr;  // the pool they were found in
