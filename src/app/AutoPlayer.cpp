@@ -4,6 +4,7 @@
 
 #include "app/ScriptRunner.h"
 #include "app/SemesterReporter.h"
+#include "bonus/FreeRewardShop.h"
 #include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
@@ -82,6 +83,16 @@ bool AutoPlayer::TapVisiblePopup() {
     return true;
   }
   return false;
+}
+
+// The shop opens on its own after a refused purchase; take what is free, then close it.
+bool AutoPlayer::TryShopMove() {
+  const FreeRewardShop* shop = FreeRewardShop::THIS;
+  if (!shop) return false;
+  if (Visible("ShopPanel/Panel/CloseButton"))
+    return Press("ShopPanel/Panel/FreeHeartButton") || Press("ShopPanel/Panel/FreeFeatherButton") ||
+           Press("ShopPanel/Panel/CloseButton");
+  return shop->AnyFreeReward() && Press("ShopButton");
 }
 
 bool AutoPlayer::TryVacationMove() {
@@ -183,7 +194,7 @@ void AutoPlayer::BeforeFrame() {
     if (++eggTimer_ % 4 == 0) Press("Egg");
     return;
   }
-  if (TryVacationMove()) {
+  if (TryShopMove() || TryVacationMove()) {
     stuck_ = 0;
   } else if (++stuck_ > 90) {
     // Nothing pressable for three seconds: back out of whatever is open.

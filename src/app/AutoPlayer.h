@@ -24,6 +24,7 @@ class AutoPlayer {
   bool Press(const std::string& name);
   bool Visible(const std::string& name) const;
   bool TryVacationMove();
+  bool TryShopMove();
   bool TapVisiblePopup();
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;
