@@ -1,6 +1,7 @@
 // The automatic player: plays through the real UI with synthetic presses —
 // buys a class when it can, levels classes, starts the semester, taps the
-// egg, ends the semester, closes the graduation panel — and prints one JSON
+// egg, ends the semester, closes the graduation panel, empties the star
+// stack when it is full, furnishes the alumni hall with stars to spare — and prints one JSON
 // line per paid-out semester on stdout.
 //
 // Contract: BeforeFrame() is called before every frame; it looks at what is
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class GameObject;
 class Scene;
 class ChickController;
 class PictorialBookManager;
@@ -25,9 +27,12 @@ class AutoPlayer {
   bool Press(const std::string& name);
   bool Visible(const std::string& name) const;
   bool TryVacationMove();
+  bool TryStarMove();
+  bool TryFurnitureMove();
   bool TryBookMove();
   bool TryShopMove();
   bool TapVisiblePopup();
+  bool TryQuizMove();
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;
   enum class Tap { None, Down, Up } tap_ = Tap::None;
@@ -36,9 +41,14 @@ class AutoPlayer {
   int eggTimer_ = 0;
   int levelTries_ = 0;
   int stuck_ = 0;
+  bool buying_ = false;  // a purchase was pressed in the open furniture detail
   std::string lastPressed_;
   PictorialBookManager* book_ = nullptr;  // found once
   int bookSemester_ = -1;                 // the semester the book was last opened in
+  // The minigame's panels, found once; the quiz move looks further only while one is shown.
+  GameObject* quizPanels_[3] = {};
+  int quizzes_ = 0;  // minigames answered, to vary the answer
+  bool retried_ = false;
   // Each pooled chick's controller as first found; looked up again only when it is no longer live.
   std::vector<ChickController*> controllers_;
   const void* controllersPool_ = nullptr;  // the pool they were found in

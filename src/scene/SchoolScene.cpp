@@ -29,17 +29,20 @@
 #include "chicks/Teleport_end.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
+#include "events/RandomPopupBuilder.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/ParticleEffect.h"
+#include "quiz/MinigamePanelBuilder.h"
 #include "rewards/GoldCollect.h"
 #include "rewards/HeartEffetcDisappearSelf.h"
 #include "rewards/MakeTouchEffect.h"
 #include "rewards/PlusTextMaker.h"
 #include "rewards/ResourcePlustext.h"
+#include "rewards/StarStackBuilder.h"
 #include "rewards/Toucheffect.h"
 #include "round/InitScript.h"
 #include "round/MainGameManager.h"
@@ -391,6 +394,7 @@ void BuildHud(Scene& scene, Built& b) {
   Button* alumni = IconButton(hud, "AlumniButton", {80, 1700}, 110, "icon_alumni", [g] { g->OpenAlumniButton(); });
   Button* shop = IconButton(hud, "ShopButton", {1000, 1700}, 110, "icon_shop", [g] { g->ShopButton(); });
   g->ingameOffButtons = {start->gameObject, alumni->gameObject, shop->gameObject};
+  BuildStarStack(hud, {80, 1560});
 
   GameObject* row = Node(hud, "BottomIcons", {0, 0});
   auto* bottom = row->AddComponent<BottomIconListController>();
@@ -638,6 +642,9 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   Pic(pause, "panel", {800, 200});
   UiLabel(Node(pause, "Text", {0, 0}), UI::쉬는시간설명, {760, 180}, 34, ink);
   router->pauseDesPanel = pause;
+
+  BuildMinigamePanels(canvas, router);
+  BuildRandomPopup(canvas, sp, config);
 }
 }  // namespace
 
