@@ -27,6 +27,7 @@
 #include "chicks/Teleport_end.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
+#include "events/EventPanelBuilder.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
@@ -410,6 +411,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   router->achievementListMenu = BuildAchievementPanel(canvas, config);
   router->SkinPanel = BuildSkinPanel(canvas);
   SkinManager* skins = FindSkinManager(scene);
+  BuildSeasonalEvent(canvas, b.hud, config);
   // The school's decorations and the snack shop's chicks wear the applied skins.
   AddSchoolDecoration(skins, scene.Find("World/School/Ground"), "SkinDeco", {540, 560}, {1000, 120});
   for (int i = 0; i < 3; ++i)
