@@ -3,7 +3,7 @@
 #include <string>
 
 struct GameConfig {
-  std::string dataDir;  // folder of the .csv tables
+  std::string dataDir;            // folder of the .csv tables
   std::string season = "winter";  // the seasonal event built: "winter", "harvest" or "newyear"
 };
 

@@ -81,7 +81,8 @@ void BuildPopup(const Build& b, GameObject* root) {
     std::string icon;
     int text;
     float y;
-  } lines[2] = {{"ItemLine", std::string(b.s.itemIcon), T::송편이벤, -165}, {"DiceLine", "icon_dice", T::주사위이벤, -245}};
+  } lines[2] = {{"ItemLine", std::string(b.s.itemIcon), T::송편이벤, -165},
+                {"DiceLine", "icon_dice", T::주사위이벤, -245}};
   for (const auto& l : lines) {
     Pic(Node(popup, std::string(l.name) + "Icon", {-250, l.y}), l.icon, {64, 64});
     EventLabel(b, Node(popup, l.name, {40, l.y}), l.text, {520, 64}, 36, kInk, TextAlign::Left);
@@ -93,8 +94,9 @@ void BuildPopup(const Build& b, GameObject* root) {
         m->OpenEventPanel(1);
       },
       42);
-  EventButton(b, popup, "HideTodayButton", {0, -535}, {440, 90}, "button_grey", T::하루안보기,
-              [m] { m->OffEventpopup24(); }, 32);
+  EventButton(
+      b, popup, "HideTodayButton", {0, -535}, {440, 90}, "button_grey", T::하루안보기, [m] { m->OffEventpopup24(); },
+      32);
   IconButton(popup, "CloseButton", {390, 585}, 90, "icon_close", [m] {
     if (m->EvnetPopup) m->EvnetPopup->SetActive(false);
     m->OffButton();
@@ -116,8 +118,8 @@ void ExchangeRow(const Build& b, GameObject* page, int i, const char* name, floa
   }
   if (title >= 0)
     EventLabel(b, Node(row, "Name", {-70, 65}), title, {420, 50}, 32, kInk, TextAlign::Left)->style.bold = true;
-  EventLabel(b, Node(row, "Description", {-70, title >= 0 ? 5.0f : 30.0f}), description, {420, title >= 0 ? 70.0f : 110.0f}, 25,
-             kInk, TextAlign::Left);
+  EventLabel(b, Node(row, "Description", {-70, title >= 0 ? 5.0f : 30.0f}), description,
+             {420, title >= 0 ? 70.0f : 110.0f}, 25, kInk, TextAlign::Left);
   EventLabel(b, Node(row, "Limit", {-160, -70}), T::교환횟수제한, {240, 44}, 24, kNote, TextAlign::Left);
   Text* count = Label(Node(page, std::string(name) + "Count", {60, y - 70}), "", {200, 44}, 28, kInk, TextAlign::Left);
   count->style.bold = true;
@@ -154,8 +156,8 @@ GameObject* BuildDicePage(const Build& b, GameObject* page) {
     const DiceBoardTables::Square& sq = squares[i];
     GameObject* o = Node(board, "Square" + std::to_string(i), sq.pos);
     Pic(o, i == 0 ? "board_start" : std::string(b.s.tilePicture), {118, 118});
-    const char* icon = sq.reward == DiceBoardTables::Reward::Heart     ? "icon_heart"
-                       : sq.reward == DiceBoardTables::Reward::Feather ? "icon_feather"
+    const char* icon = sq.reward == DiceBoardTables::Reward::Heart       ? "icon_heart"
+                       : sq.reward == DiceBoardTables::Reward::Feather   ? "icon_feather"
                        : sq.reward == DiceBoardTables::Reward::ExtraRoll ? "icon_dice"
                                                                          : nullptr;
     if (icon) Pic(Node(o, "Icon", {0, 12}), icon, {62, 62});
@@ -174,8 +176,8 @@ GameObject* BuildDicePage(const Build& b, GameObject* page) {
 
   Button* roll = MakeButton(dice, "DiceButton", {-280, -330}, {260, 300}, "button_round", -1, [m] { m->RollDice(); });
   roll->gameObject->GetComponent<Image>()->color = Color::Clear();
-  m->diceSkeleton = Figure(roll->gameObject, "Die", {0, 30}, {210, 210}, SkeletonNames::kDice,
-                           SkeletonNames::kDefaultSkin, "idle");
+  m->diceSkeleton =
+      Figure(roll->gameObject, "Die", {0, 30}, {210, 210}, SkeletonNames::kDice, SkeletonNames::kDefaultSkin, "idle");
   GameObject* pill = Node(roll->gameObject, "Throw", {0, -115});
   Pic(pill, "button_green", {240, 76});
   EventLabel(b, Node(pill, "Label", {0, 2}), T::던지기, {220, 66}, 34)->style.bold = true;
@@ -232,10 +234,11 @@ void BuildPage(const Build& b, GameObject* root) {
   Pic(Node(balance, "Item", {-240, 0}), std::string(b.s.itemIcon), {92, 92});
   m->지금보유한막대사탕 = Label(Node(page, "Balance", {40, 670}), "", {460, 110}, 34, kInk);
   m->지금보유한막대사탕->style.bold = true;
-  Button* exTab = EventButton(b, page, "ExchangeTab", {-235, 545}, {440, 100}, "button_yellow", T::송편이벤트,
-                              [m] { m->OpenEventPanel(0); }, 36);
-  Button* diceTab = EventButton(b, page, "DiceTab", {235, 545}, {440, 100}, "button_yellow", T::주사위이벤트,
-                                [m] { m->OpenEventPanel(1); }, 36);
+  Button* exTab = EventButton(
+      b, page, "ExchangeTab", {-235, 545}, {440, 100}, "button_yellow", T::송편이벤트, [m] { m->OpenEventPanel(0); },
+      36);
+  Button* diceTab = EventButton(
+      b, page, "DiceTab", {235, 545}, {440, 100}, "button_yellow", T::주사위이벤트, [m] { m->OpenEventPanel(1); }, 36);
   m->이벤트탭버튼들 = {exTab, diceTab};
   m->이벤트막대사탕 = BuildExchangePage(b, page);
   m->이벤트주사위 = BuildDicePage(b, page);

@@ -33,9 +33,9 @@ struct EventSeason {
   // numbers may read a UI text instead (the New Year's own names).
   bool harvestTexts;
   std::vector<std::pair<int, int>> uiTextFor;  // {event text number, UI text number}
-  int skinId;                   // the limited chick and school skin
-  bool balanceTextOnEnable;     // refresh the balance text when activated
-  std::string_view boardTable;  // squares of the board
+  int skinId;                                  // the limited chick and school skin
+  bool balanceTextOnEnable;                    // refresh the balance text when activated
+  std::string_view boardTable;                 // squares of the board
   std::string_view pricesTable;
   // Art.
   std::string_view itemIcon;     // picture of the event item

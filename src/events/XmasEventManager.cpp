@@ -39,8 +39,8 @@ Day DayOf(std::string_view key) {
 }
 
 void LogBadDay(std::string_view key) {
-  Log::Warning("XmasEventManager: stored date " + std::string(key) + " \"" +
-               PrefsStore::current().GetString(key) + "\" does not parse; taking today as a new day");
+  Log::Warning("XmasEventManager: stored date " + std::string(key) + " \"" + PrefsStore::current().GetString(key) +
+               "\" does not parse; taking today as a new day");
 }
 
 std::string TodayText() { return Clock::current().Now().Format(Locale::language()); }
@@ -83,7 +83,8 @@ DiceBoardTables DiceBoardTables::Read(const TextAsset& boardAsset, const TextAss
   const CsvTable prices = CsvTable::Parse(pricesAsset);
   // Row k + 1 holds value k; a missing row keeps the default, text that is not a number reads 0.
   auto value = [&](int k, int& out) {
-    if (prices.Cell(static_cast<size_t>(k) + 1, 2)) out = std::max(0, Whole(prices.Strict(static_cast<size_t>(k) + 1, 2)));
+    if (prices.Cell(static_cast<size_t>(k) + 1, 2))
+      out = std::max(0, Whole(prices.Strict(static_cast<size_t>(k) + 1, 2)));
   };
   value(0, t.rollPrice);
   value(1, t.freeRolls);
@@ -341,12 +342,17 @@ void XmasEventManager::RollDice(int face) {
   face = std::clamp(face, 1, 6);
   remainmovecount += face;
   if (획득패널) 획득패널->SetActive(false);
-  if (!diceSkeleton) {
-    StartRoutine(Walk());
-    return;
+  StartRoutine(ThrowThenWalk(face));
+}
+
+Routine XmasEventManager::ThrowThenWalk(int face) {
+  // The walk starts when the die has shown its face; a die nobody sees (the
+  // page was closed) does not hold the roll up.
+  if (diceSkeleton && diceSkeleton->SetAnimation(std::to_string(face), false)) {
+    SkeletonAnimation* die = diceSkeleton;
+    co_await WaitUntil([die] { return die->isComplete() || !die->gameObject->activeInHierarchy(); });
   }
-  diceSkeleton->onComplete = [this](const std::string&) { StartRoutine(Walk()); };
-  diceSkeleton->SetAnimation(std::to_string(face), false);
+  StartRoutine(Walk());
 }
 
 Routine XmasEventManager::Walk() {
@@ -422,7 +428,6 @@ void XmasEventManager::Land(bool lapped) {
   nowGame = false;
   if (blockPanel) blockPanel->SetActive(false);
   RefreshLapRewards();
-  if (diceSkeleton) diceSkeleton->onComplete = nullptr;
 }
 
 void XmasEventManager::ShowGain(int icon, int amount) {

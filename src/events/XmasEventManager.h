@@ -21,7 +21,7 @@
 //   day. The free rolls also come back when the page is opened or a roll is
 //   made on a later day than the last reset (a game left running overnight).
 // - A roll: the tap pays (when the free rolls are gone) and starts the die's
-//   animation "1".."6"; its end starts the walk; the landing pays and stores
+//   animation "1".."6"; its end (or the page being closed) starts the walk; the landing pays and stores
 //   position, free rolls and laps in one commit. Taps during a roll are
 //   ignored. Nothing indexes past the board: the last square ends the lap.
 // - The exchanges stop at their limits: the buttons are disabled there, and
@@ -74,14 +74,14 @@ class XmasEventManager : public Component {
   const EventSeason& season;
   DiceBoardTables tables;
 
-  GameObject* EvnetPopup = nullptr;  // the announcement popup
-  GameObject* eventPanel = nullptr;  // the event page (both tabs)
-  GameObject* 전체패널 = nullptr;    // backdrop holding the popup and the page
-  GameObject* 이벤트막대사탕 = nullptr;  // exchange tab's page
-  GameObject* 이벤트주사위 = nullptr;    // dice tab's page
-  std::array<Button*, 2> 이벤트탭버튼들{};  // [0] exchange, [1] dice
-  static inline int xmasCandyAmount = 0;    // the winter event item balance
-  std::array<Button*, 4> 막대사탕재화버튼들{};  // [0] hearts, [1] feathers, [2] stars, [3] skins
+  GameObject* EvnetPopup = nullptr;               // the announcement popup
+  GameObject* eventPanel = nullptr;               // the event page (both tabs)
+  GameObject* 전체패널 = nullptr;                 // backdrop holding the popup and the page
+  GameObject* 이벤트막대사탕 = nullptr;           // exchange tab's page
+  GameObject* 이벤트주사위 = nullptr;             // dice tab's page
+  std::array<Button*, 2> 이벤트탭버튼들{};        // [0] exchange, [1] dice
+  static inline int xmasCandyAmount = 0;          // the winter event item balance
+  std::array<Button*, 4> 막대사탕재화버튼들{};    // [0] hearts, [1] feathers, [2] stars, [3] skins
   std::array<Text*, 4> 막대사탕재화남은횟수들{};  // exchanges used, same order
   std::array<Text*, 4> 막대사탕재화버튼글씨{};    // the buttons' labels (exchange / done)
   Text* 지금보유한막대사탕 = nullptr;             // balance
@@ -145,6 +145,7 @@ class XmasEventManager : public Component {
 
  private:
   Routine PopupRoutine();
+  Routine ThrowThenWalk(int face);
   Routine Walk();
   Routine HideGainPanel();
   void DailyReset(bool onlyOnNewDay);

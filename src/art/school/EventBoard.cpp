@@ -60,8 +60,7 @@ void IconCandy(Painter& p) {
   for (size_t i = 0; i + 1 < cane.size(); i += 2) {
     const Vec2 a = cane[i], b = cane[i + 1];
     const Vec2 m{(a.x + b.x) / 2, (a.y + b.y) / 2};
-    p.Line({Lerp(a.x, m.x, 0.4f), Lerp(a.y, m.y, 0.4f)}, {Lerp(b.x, m.x, 0.4f), Lerp(b.y, m.y, 0.4f)}, 16,
-           C(0xe8434a));
+    p.Line({Lerp(a.x, m.x, 0.4f), Lerp(a.y, m.y, 0.4f)}, {Lerp(b.x, m.x, 0.4f), Lerp(b.y, m.y, 0.4f)}, 16, C(0xe8434a));
   }
   Shine(p, {36, 56}, 2.5f, 9);
   Convex(p, {{40, 44}, {22, 54}, {22, 34}}, C(0x5fae4a), 3);
