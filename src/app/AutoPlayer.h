@@ -3,6 +3,9 @@
 // egg, ends the semester, closes the graduation panel — and prints one JSON
 // line per paid-out semester on stdout.
 //
+// Once a day of its clock it also opens the seasonal event, rolls the free
+// dice, makes one exchange it can afford and closes the page.
+//
 // Contract: BeforeFrame() is called before every frame; it looks at what is
 // on screen and sets the frame's pointer input. Presses go through hit
 // testing, so a covered control is not pressed (the player scrolls first).
@@ -10,9 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
+
 class Scene;
 class ChickController;
 class SemesterReporter;
+
+// The automatic player's wall clock: a fixed morning plus the game time run,
+// so its days (and a seeded run) do not depend on when it is started.
+class GameTimeClock final : public Clock {
+ public:
+  DateTime Now() const override;
+  DateTime UtcNow() const override { return Now(); }
+};
 
 class AutoPlayer {
  public:
@@ -24,6 +37,7 @@ class AutoPlayer {
   bool Press(const std::string& name);
   bool Visible(const std::string& name) const;
   bool TryVacationMove();
+  bool TryEventMove();
   bool TapVisiblePopup();
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;
@@ -34,6 +48,8 @@ class AutoPlayer {
   int levelTries_ = 0;
   int stuck_ = 0;
   std::string lastPressed_;
+  int eventDay_ = 0;        // the date (yyyymmdd) the event page was last visited
+  bool exchanged_ = false;  // the one exchange of that day is made
   // Each pooled chick's controller as first found; looked up again only when it is no longer live.
   std::vector<ChickController*> controllers_;
   const void* controllersPool_ = nullptr;  // the pool they were found in
