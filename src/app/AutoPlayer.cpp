@@ -4,6 +4,8 @@
 
 #include "app/ScriptRunner.h"
 #include "app/SemesterReporter.h"
+#include "bonus/FreeRewardShop.h"
+#include "book/PictorialBookManager.h"
 #include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
@@ -90,6 +92,16 @@ bool AutoPlayer::TapVisiblePopup() {
   return false;
 }
 
+// The shop opens on its own after a refused purchase; take what is free, then close it.
+bool AutoPlayer::TryShopMove() {
+  const FreeRewardShop* shop = FreeRewardShop::THIS;
+  if (!shop) return false;
+  if (Visible("ShopPanel/Panel/CloseButton"))
+    return Press("ShopPanel/Panel/FreeHeartButton") || Press("ShopPanel/Panel/FreeFeatherButton") ||
+           Press("ShopPanel/Panel/CloseButton");
+  return shop->AnyFreeReward() && Press("ShopButton");
+}
+
 bool AutoPlayer::TryVacationMove() {
   const InitScript* init = InitScript::THIS;
   ClassManager* cm = ClassManager::THIS;
@@ -174,6 +186,29 @@ bool AutoPlayer::TryEventMove() {
   return Press("SeasonEvent/EventPage/CloseButton");
 }
 
+// Claims the book's waiting rewards: opens the book (once a semester, unfolding
+// the icon row if need be), presses the cells with a badge, claims, closes.
+bool AutoPlayer::TryBookMove() {
+  if (Visible("RewardPanel/ClaimButton")) return Press("RewardPanel/ClaimButton");
+  if (Visible("Detail/BackButton")) return Press("Detail/BackButton");
+  if (Visible("PictorialBook/Panel/CloseButton")) {
+    for (int k = 0; k < PictorialBookManager::kKinds; ++k) {
+      const std::string cell = "PictorialBook/Panel/Grid/Cell" + std::to_string(k);
+      const GameObject* alarm = ScriptRunner::FindByName(scene_, cell + "/Alarm");
+      if (alarm && alarm->activeInHierarchy() && Press(cell)) return true;
+    }
+    return Press("PictorialBook/Panel/CloseButton");
+  }
+  const InitScript* init = InitScript::THIS;
+  if (!init || bookSemester_ == init->totalSemester) return false;
+  if (!book_) book_ = scene_.FindObjectOfType<PictorialBookManager>(true);
+  if (!PictorialBookManager::AnyWaiting(true, book_)) return false;
+  if (!Visible("BookButton")) return Press("FoldButton");
+  if (!Press("BookButton")) return false;
+  bookSemester_ = init->totalSemester;
+  return true;
+}
+
 void AutoPlayer::BeforeFrame() {
   switch (tap_) {
     case Tap::Down:
@@ -220,7 +255,7 @@ void AutoPlayer::BeforeFrame() {
     if (++eggTimer_ % 4 == 0) Press("Egg");
     return;
   }
-  if (TryEventMove() || TryVacationMove()) {
+  if (TryShopMove() || TryBookMove() || TryEventMove() || TryVacationMove()) {
     stuck_ = 0;
   } else if (++stuck_ > 90) {
     // Nothing pressable for three seconds: back out of whatever is open.

@@ -17,6 +17,7 @@
 
 class Scene;
 class ChickController;
+class PictorialBookManager;
 class SemesterReporter;
 
 // The automatic player's wall clock: a fixed morning plus the game time run,
@@ -38,6 +39,8 @@ class AutoPlayer {
   bool Visible(const std::string& name) const;
   bool TryVacationMove();
   bool TryEventMove();
+  bool TryBookMove();
+  bool TryShopMove();
   bool TapVisiblePopup();
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;
@@ -48,8 +51,10 @@ class AutoPlayer {
   int levelTries_ = 0;
   int stuck_ = 0;
   std::string lastPressed_;
-  int eventDay_ = 0;        // the date (yyyymmdd) the event page was last visited
-  bool exchanged_ = false;  // the one exchange of that day is made
+  int eventDay_ = 0;                      // the date (yyyymmdd) the event page was last visited
+  bool exchanged_ = false;                // the one exchange of that day is made
+  PictorialBookManager* book_ = nullptr;  // found once
+  int bookSemester_ = -1;                 // the semester the book was last opened in
   // Each pooled chick's controller as first found; looked up again only when it is no longer live.
   std::vector<ChickController*> controllers_;
   const void* controllersPool_ = nullptr;  // the pool they were found in

@@ -18,7 +18,7 @@
 #include "rewards/GoldCollect.h"
 #include "round/InitScript.h"
 #include "skins/SkinManager.h"
-#include "title/TutorialManager.h"
+#include "ui/InfoPopupManager.h"
 
 using T = TotalTextManager::XmasCandyTexts;
 
@@ -171,6 +171,7 @@ void XmasEventManager::Awake() {
 
 void XmasEventManager::OnEnable() {
   Listen(Events::EventPanelOpen, &XmasEventManager::OnEventPanelOpen);
+  Listen(Events::ESCKEY, &XmasEventManager::OnBackKey);
   if (season.balanceTextOnEnable) RefreshBalanceText();
 }
 
@@ -185,9 +186,18 @@ void XmasEventManager::OnDestroy() {
 
 void XmasEventManager::OnEventPanelOpen(GameObject*, EventParam) { OpenEventPanel(0); }
 
+void XmasEventManager::OnBackKey(GameObject*, EventParam) {
+  // A panel over ours that the router just closed took this press.
+  if (InfoPopupManager::THIS && InfoPopupManager::THIS->nowoff) return;
+  GameObject* front = EvnetPopup && EvnetPopup->activeSelf() ? EvnetPopup : eventPanel;
+  if (!front || !front->activeSelf() || !전체패널 || !전체패널->activeSelf()) return;
+  front->SetActive(false);
+  OffButton();
+}
+
 Routine XmasEventManager::PopupRoutine() {
-  // The announcement waits for the first-run tutorial, when the scene has one.
-  if (TutorialManager::THIS && !PrefArrays::GetBool(kTutorialEndKey, false))
+  // The announcement waits for the end of the first-run tutorial.
+  if (!PrefArrays::GetBool(kTutorialEndKey, false))
     co_await WaitUntil([] { return PrefArrays::GetBool(kTutorialEndKey, false); });
   co_await NextFrame{};
   const Day hidden = DayOf(season.hideTodayKey);

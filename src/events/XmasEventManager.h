@@ -5,6 +5,10 @@
 // another EventSeason (SongpyeonEventManager, NewYear2021EventManager).
 //
 // Contract:
+// - The announcement shows from the frame after "FirstStartTutorial_End" is
+//   set (at once when it already is), unless hidden for today.
+// - The back key closes the popup, else the page (the scene lists our
+//   backdrop among the router's self-closing panels).
 // - THIS is the event of the scene (the first to wake). AddXmasCandy works
 //   without any instance (falling items, daily rewards credit the winter
 //   balance); it never refreshes the balance text.
@@ -157,6 +161,7 @@ class XmasEventManager : public Component {
   void FaceToken();
   void Land(bool lapped);
   void OnEventPanelOpen(GameObject*, EventParam);
+  void OnBackKey(GameObject*, EventParam);
   Vec2 SquarePos(int square) const;
   void ShowGain(int icon, int amount);
   bool Exchange(int i);

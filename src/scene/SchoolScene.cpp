@@ -7,6 +7,8 @@
 #include "alumni/AlumniManager.h"
 #include "art/ArtKit.h"
 #include "art/school/SchoolArt.h"
+#include "bonus/ShopPanelBuilder.h"
+#include "book/PictorialBookBuilder.h"
 #include "building/BlockTeacherClassPanel.h"
 #include "building/ClassLvUp.h"
 #include "building/ClassManager.h"
@@ -28,6 +30,7 @@
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "events/EventPanelBuilder.h"
+#include "events/XmasEventManager.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
@@ -90,6 +93,7 @@ struct Built {
   InfoPopupManager* router;
   GameObject* hud;
   GameObject* panels;
+  Button* bookButton;
 };
 
 GameObject* Collider(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& tag,
@@ -400,6 +404,7 @@ void BuildHud(Scene& scene, Built& b) {
   });
   bottom->bottomIcons.push_back(skinButton->gameObject);
   bottom->bottomIcons.push_back(AddAchievementButton(row, {80, 370}, 100)->gameObject);
+  bottom->bottomIcons.push_back((b.bookButton = AddBookButton(row, {80, 490}, 100))->gameObject);
 }
 
 void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
@@ -410,8 +415,9 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   b.router = router;
   router->achievementListMenu = BuildAchievementPanel(canvas, config);
   router->SkinPanel = BuildSkinPanel(canvas);
+  router->PictorialBook = BuildPictorialBook(canvas, config, b.bookButton);
   SkinManager* skins = FindSkinManager(scene);
-  BuildSeasonalEvent(canvas, b.hud, config);
+  router->selfClosingPanels.push_back(BuildSeasonalEvent(canvas, b.hud, config)->전체패널);
   // The school's decorations and the snack shop's chicks wear the applied skins.
   AddSchoolDecoration(skins, scene.Find("World/School/Ground"), "SkinDeco", {540, 560}, {1000, 120});
   for (int i = 0; i < 3; ++i)
@@ -665,5 +671,6 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   auto* restart = managers->AddComponent<SpawnerRestart>();
   restart->spawner = b.spawner->gameObject;
   BuildPanels(scene, b, config);
+  b.router->selfClosingPanels.push_back(BuildShopPanel(b.panels));
   BuildAlumniHall(scene, config);
 }

@@ -29,6 +29,7 @@ struct Event {
   explicit Event(std::function<void()> seed = nullptr, DateTime now = kNoon)
       : clock(now), school([&] {
           Clock::SetCurrent(&clock);
+          PrefArrays::SetBool("FirstStartTutorial_End", true);
           if (seed) seed();
         }) {
     school.t.Step(2);  // Start, then the popup's frame
@@ -429,5 +430,33 @@ TEST(XmasEventBadInput, AWalkOnAShortBoardNeverLeavesIt) {
     EXPECT_LT(m.nowpointnum, 3);
   }
   fs::remove_all(dir);
+}
+}  // namespace
+
+namespace {
+TEST(XmasEventPage, TheAnnouncementWaitsForTheTutorialsEnd) {
+  Event e([] { PrefsStore::current().DeleteKey("FirstStartTutorial_End"); });
+  e.school.t.Step(30);
+  EXPECT_FALSE(e.Shown("SeasonEvent/Popup"));
+  PrefArrays::SetBool("FirstStartTutorial_End", true);
+  e.school.t.Step(3);
+  EXPECT_TRUE(e.Shown("SeasonEvent/Popup"));
+}
+
+TEST(XmasEventPage, TheBackKeyClosesThePopupThenThePageNotOpeningTheSettings) {
+  Event e;
+  ASSERT_TRUE(e.Shown("SeasonEvent/Popup"));
+  e.school.Press("SeasonEvent/Popup/GoButton");
+  e.m().OpenEventPopup();  // the popup over the page
+  for (const char* closes : {"SeasonEvent/Popup", "SeasonEvent/EventPage"}) {
+    SCOPED_TRACE(closes);
+    Input::backKeyDown = true;
+    e.school.t.Step();
+    Input::BeginFrame();
+    e.school.t.Step();
+    EXPECT_FALSE(e.Shown(closes));
+    EXPECT_FALSE(e.Shown("SettingPanel"));
+  }
+  EXPECT_FALSE(e.Shown("SeasonEvent"));
 }
 }  // namespace
