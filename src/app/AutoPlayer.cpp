@@ -158,7 +158,7 @@ bool AutoPlayer::TryVacationMove() {
 bool AutoPlayer::TryEventMove() {
   XmasEventManager* m = XmasEventManager::THIS;
   if (!m) return false;
-  if (Visible("SeasonEvent/Popup/HideTodayButton")) return Press("SeasonEvent/Popup/HideTodayButton");
+  if (m->EvnetPopup && m->EvnetPopup->activeInHierarchy()) return Press("SeasonEvent/Popup/HideTodayButton");
   const bool open = m->eventPanel && m->eventPanel->activeInHierarchy();
   const DateTime now = Clock::current().Now();
   const int today = now.year * 10000 + now.month * 100 + now.day;
