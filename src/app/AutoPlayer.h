@@ -1,6 +1,7 @@
 // The automatic player: plays through the real UI with synthetic presses —
 // buys a class when it can, levels classes, starts the semester, taps the
-// egg, ends the semester, closes the graduation panel — and prints one JSON
+// egg, ends the semester, closes the graduation panel, empties the star
+// stack when it is full, furnishes the alumni hall with stars to spare — and prints one JSON
 // line per paid-out semester on stdout.
 //
 // Once a day of its clock it also opens the seasonal event, rolls the free
@@ -15,6 +16,7 @@
 
 #include "platform/Clock.h"
 
+class GameObject;
 class Scene;
 class ChickController;
 class PictorialBookManager;
@@ -39,9 +41,12 @@ class AutoPlayer {
   bool Visible(const std::string& name) const;
   bool TryVacationMove();
   bool TryEventMove();
+  bool TryStarMove();
+  bool TryFurnitureMove();
   bool TryBookMove();
   bool TryShopMove();
   bool TapVisiblePopup();
+  bool TryQuizMove();
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;
   enum class Tap { None, Down, Up } tap_ = Tap::None;
@@ -50,11 +55,16 @@ class AutoPlayer {
   int eggTimer_ = 0;
   int levelTries_ = 0;
   int stuck_ = 0;
+  bool buying_ = false;  // a purchase was pressed in the open furniture detail
   std::string lastPressed_;
   int eventDay_ = 0;                      // the date (yyyymmdd) the event page was last visited
   bool exchanged_ = false;                // the one exchange of that day is made
   PictorialBookManager* book_ = nullptr;  // found once
   int bookSemester_ = -1;                 // the semester the book was last opened in
+  // The minigame's panels, found once; the quiz move looks further only while one is shown.
+  GameObject* quizPanels_[3] = {};
+  int quizzes_ = 0;  // minigames answered, to vary the answer
+  bool retried_ = false;
   // Each pooled chick's controller as first found; looked up again only when it is no longer live.
   std::vector<ChickController*> controllers_;
   const void* controllersPool_ = nullptr;  // the pool they were found in
