@@ -12,6 +12,7 @@
 
 class Scene;
 class ChickController;
+class GameObject;
 class SemesterReporter;
 
 class AutoPlayer {
@@ -25,6 +26,7 @@ class AutoPlayer {
   bool Visible(const std::string& name) const;
   bool TryVacationMove();
   bool TryShopMove();
+  bool TryFallingMove();
   bool TapVisiblePopup();
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;
@@ -37,5 +39,6 @@ class AutoPlayer {
   std::string lastPressed_;
   // Each pooled chick's controller as first found; looked up again only when it is no longer live.
   std::vector<ChickController*> controllers_;
-  const void* controllersPool_ = nullptr;  // the pool they were found in
+  const void* controllersPool_ = nullptr;        // the pool they were found in
+  GameObject* fallers_[2] = {nullptr, nullptr};  // the falling feather and event item, found once
 };

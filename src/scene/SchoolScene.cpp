@@ -35,6 +35,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/ParticleEffect.h"
+#include "rewards/FallingFeatherBuilder.h"
 #include "rewards/GoldCollect.h"
 #include "rewards/HeartEffetcDisappearSelf.h"
 #include "rewards/MakeTouchEffect.h"
@@ -669,5 +670,6 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   restart->spawner = b.spawner->gameObject;
   BuildPanels(scene, b, config);
   b.router->selfClosingPanels.push_back(BuildShopPanel(b.panels));
+  b.router->FallingFeatherPanel = BuildFallingThings(scene, b.panels);
   BuildAlumniHall(scene, config);
 }
