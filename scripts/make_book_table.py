@@ -18,7 +18,7 @@ sys.dont_write_bytecode = True  # no cache folder beside the scripts
 from make_class_tables import build_cost, graduate_pay  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "data")
-GRADUATES_WORTH = 3  # a reward is worth this many graduates of the kind
+GRADUATES_WORTH = 2  # a reward is worth this many graduates of the kind
 LOOKS = [
     ["chicken", "goodchick", "gangster", "volunteer", "teacher"],
     ["chicken", "graduate_student", "official", "seonbi", "king"],

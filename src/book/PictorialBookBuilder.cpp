@@ -66,7 +66,8 @@ void BuildDetail(GameObject* panel, PictorialBookManager* book) {
              [book] { book->CloseOnePicto(); });
   book->nameText = Label(Node(d, "Name", {0, 60}), "", {860, 90}, 58, kInk);
   book->nameText->style.bold = true;
-  book->desText = Label(Node(d, "Description", {0, -150}), "", {820, 300}, 36, kInk);
+  book->kindText = Label(Node(d, "Kind", {0, -10}), "", {820, 56}, 36, Color::Rgb(0x8a6a44));
+  book->desText = Label(Node(d, "Description", {0, -170}), "", {820, 240}, 36, kInk);
 
   GameObject* rp = Node(d, "RewardPanel", {0, -480});
   book->rewardPanel = rp;

@@ -10,7 +10,7 @@
 // - Stable object names, under the panels canvas:
 //   PictorialBook/{Backdrop, Panel/{Title, CloseButton, Count, Hint,
 //     Grid/{Class<t>, Cell<k>/{Frame, Figure, Alarm}} (k = type * 5 + grade),
-//     Detail/{Frame, Figure, Name, Description, BackButton, Claimed,
+//     Detail/{Frame, Figure, Name, Kind, Description, BackButton, Claimed,
 //       RewardPanel/{Caption, ClaimButton/{RewardIcon, RewardAmount, Label}}}}}
 //   and, from AddBookButton, "BookButton" with its badge child "Alarm".
 #pragma once

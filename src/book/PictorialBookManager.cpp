@@ -84,6 +84,10 @@ void PictorialBookManager::OnDisable() {
 }
 
 void PictorialBookManager::ShowOnePicto(int grade, int type, PitorialButtonSetting* cell) {
+  if (type < 0 || type >= kTypes || grade < 0 || grade >= kGrades) {
+    Log::Warning("Collection book: no kind of type " + std::to_string(type) + ", grade " + std::to_string(grade));
+    return;
+  }
   nowButtonsettings = cell;
   nowGrade = grade;
   nowType = type;
@@ -103,6 +107,13 @@ void PictorialBookManager::ShowOnePicto(int grade, int type, PitorialButtonSetti
   const int k = type * kGrades + grade;
   if (t && nameText) nameText->text = TextAt(t->chiken_namestrings, k);
   if (t && desText) desText->text = TextAt(t->chiken_desstrings, k);
+  if (kindText) {
+    // "Ethics · Grade A": the grade by its letter, as everywhere else in the game.
+    std::string name = TotalTextManager::UIText(TotalTextManager::UITexts::등급표시);
+    const size_t at = name.find("{0}");
+    if (at != std::string::npos) name.replace(at, 3, std::string(1, "DCBAS"[grade]));
+    kindText->text = TotalTextManager::ClassName(type) + " · " + name;
+  }
 }
 
 void PictorialBookManager::ReceiveReward() {

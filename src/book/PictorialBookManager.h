@@ -44,6 +44,8 @@ class PictorialBookManager : public Component {
   SkeletonAnimation* SG = nullptr;
   Text* nameText = nullptr;
   Text* desText = nullptr;
+  // The kind's class and grade under its name.
+  Text* kindText = nullptr;
   std::array<std::string, 2> Imgs{"icon_heart", "icon_feather"};
   Image* rewardImg = nullptr;
   Text* rewardAmount = nullptr;

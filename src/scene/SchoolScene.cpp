@@ -29,12 +29,14 @@
 #include "chicks/Teleport_end.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
+#include "events/RandomPopupBuilder.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/ParticleEffect.h"
+#include "quiz/MinigamePanelBuilder.h"
 #include "rewards/FallingFeatherBuilder.h"
 #include "rewards/GoldCollect.h"
 #include "rewards/HeartEffetcDisappearSelf.h"
@@ -639,6 +641,9 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   Pic(pause, "panel", {800, 200});
   UiLabel(Node(pause, "Text", {0, 0}), UI::쉬는시간설명, {760, 180}, 34, ink);
   router->pauseDesPanel = pause;
+
+  BuildMinigamePanels(canvas, router);
+  BuildRandomPopup(canvas, sp, config);
 }
 }  // namespace
 
