@@ -43,6 +43,7 @@
 #include "rewards/MakeTouchEffect.h"
 #include "rewards/PlusTextMaker.h"
 #include "rewards/ResourcePlustext.h"
+#include "rewards/StarStackBuilder.h"
 #include "rewards/Toucheffect.h"
 #include "round/InitScript.h"
 #include "round/MainGameManager.h"
@@ -394,6 +395,7 @@ void BuildHud(Scene& scene, Built& b) {
   Button* alumni = IconButton(hud, "AlumniButton", {80, 1700}, 110, "icon_alumni", [g] { g->OpenAlumniButton(); });
   Button* shop = IconButton(hud, "ShopButton", {1000, 1700}, 110, "icon_shop", [g] { g->ShopButton(); });
   g->ingameOffButtons = {start->gameObject, alumni->gameObject, shop->gameObject};
+  BuildStarStack(hud, {80, 1560});
 
   GameObject* row = Node(hud, "BottomIcons", {0, 0});
   auto* bottom = row->AddComponent<BottomIconListController>();
