@@ -265,7 +265,8 @@ bool AutoPlayer::TryBookMove() {
   if (Visible("PictorialBook/Panel/CloseButton")) {
     for (int k = 0; k < PictorialBookManager::kKinds; ++k) {
       const std::string cell = "PictorialBook/Panel/Grid/Cell" + std::to_string(k);
-      const GameObject* alarm = ScriptRunner::FindByName(scene_, cell + "/Alarm");
+      const GameObject* alarm =
+          ScriptRunner::FindByName(scene_, "PictorialBook/Panel/Grid/Kind" + std::to_string(k) + "/Alarm");
       if (alarm && alarm->activeInHierarchy() && Press(cell)) return true;
     }
     return Press("PictorialBook/Panel/CloseButton");
