@@ -3,7 +3,8 @@
 #include <string>
 
 struct GameConfig {
-  std::string dataDir;  // folder of the .csv tables
+  std::string dataDir;            // folder of the .csv tables
+  std::string season = "winter";  // the seasonal event built: "winter", "harvest" or "newyear"
 };
 
 // The data folder: DIR given, else the one next to the program, else the source tree's.
