@@ -35,6 +35,7 @@ class AutoPlayer {
   bool TapVisiblePopup();
   bool TryQuizMove();
   bool TryTeacherMove();
+  bool TryDailyRewardMove();
   bool WantsTeacher(int f) const;
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;

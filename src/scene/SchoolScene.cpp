@@ -30,6 +30,7 @@
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "events/RandomPopupBuilder.h"
+#include "notifications/DailyRewardPanelBuilder.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
@@ -632,6 +633,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
 
   BuildMinigamePanels(canvas, router);
   BuildRandomPopup(canvas, sp, config);
+  BuildDailyRewardPanels(canvas, router, config);
 }
 }  // namespace
 
