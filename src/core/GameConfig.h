@@ -3,7 +3,8 @@
 #include <string>
 
 struct GameConfig {
-  std::string dataDir;  // folder of the .csv tables
+  std::string dataDir;            // folder of the .csv tables
+  std::string season = "winter";  // the seasonal event built: "winter", "harvest" or "newyear"
   // The network time server: "none" skips the fetch (so no daily reward), ""
   // takes the stored setting or the built-in default.
   std::string timeUrl = "none";
