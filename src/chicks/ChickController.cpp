@@ -4,6 +4,7 @@
 #include "building/Floor.h"
 #include "chicks/ChickenPopup.h"
 #include "chicks/ObjectPooler.h"
+#include "hud/testspeedup.h"
 #include "round/MainGameManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -108,8 +109,8 @@ void ChickController::LookSetting(int type, int grade) {
 
 void ChickController::Update() {
   if (stopMove) return;
-  const float dx =
-      speed * (kScreenWidth / (floorSpeed > 0.01f ? floorSpeed : 0.01f)) * Time::deltaTime * typespeed * popupTempspeed;
+  const float dx = speed * (kScreenWidth / (floorSpeed > 0.01f ? floorSpeed : 0.01f)) * Time::deltaTime * typespeed *
+                   popupTempspeed * testspeedup::testup;
   gameObject->transform.localPosition.x += facingLeft() ? -dx : dx;
   if (nowFloornum == 999) {
     stopMove = true;

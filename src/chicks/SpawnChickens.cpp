@@ -9,6 +9,7 @@
 #include "building/FloorsManager.h"
 #include "chicks/ChickController.h"
 #include "chicks/ObjectPooler.h"
+#include "hud/testspeedup.h"
 #include "round/InitScript.h"
 #include "round/MainGameManager.h"
 #include "core/PrefArrays.h"
@@ -119,7 +120,7 @@ void SpawnChickens::SpawnButton() {
       eggImg->sprite = tapcount < respawnTapcount / 2 ? eggimgs[0] : eggimgs[1];
     }
     if (animator) animator->SetTrigger("shake");
-    tapcount += 1;
+    tapcount += static_cast<int>(testspeedup::testup);
     if (spawnTapBar)
       spawnTapBar->fillAmount =
           respawnTapcount > 0 ? static_cast<float>(tapcount) / static_cast<float>(respawnTapcount) : 1;

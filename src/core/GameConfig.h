@@ -3,7 +3,8 @@
 #include <string>
 
 struct GameConfig {
-  std::string dataDir;  // folder of the .csv tables
+  std::string dataDir;     // folder of the .csv tables
+  bool testSpeed = false;  // the test speed switch on the screen (--test-speed)
 };
 
 // The data folder: DIR given, else the one next to the program, else the source tree's.

@@ -27,6 +27,7 @@
 #include "chicks/Teleport_end.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
+#include "hud/HudBuilder.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
@@ -664,4 +665,5 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   restart->spawner = b.spawner->gameObject;
   BuildPanels(scene, b, config);
   BuildAlumniHall(scene, config);
+  BuildHudHelpers(scene, b.hud, b.panels, b.router, config);
 }
