@@ -7,12 +7,12 @@
 #include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
-#include "round/InitScript.h"
 #include "core/PrefArrays.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
 #include "platform/Scene.h"
+#include "round/InitScript.h"
 
 void AchievementManagerV::Awake() {
   if (THIS && THIS != this) {
@@ -53,7 +53,14 @@ void AchievementManagerV::LoadGraduates() {
     std::vector<int> counts;
     std::vector<bool> claimed;
     for (int g = 0; g < kGrades; ++g) {
-      counts.push_back(p.GetInt(CountKey(t, g), 0));
+      int c = p.GetInt(CountKey(t, g), 0);
+      if (c < 0 || c > kMaxGraduates) {
+        const int kept = c < 0 ? 0 : kMaxGraduates;
+        Log::Warning("Achievements: stored " + CountKey(t, g) + " = " + std::to_string(c) +
+                     " is out of range; read as " + std::to_string(kept));
+        c = kept;
+      }
+      counts.push_back(c);
       claimed.push_back(PrefArrays::GetBool(PictorialKey(t, g), false));
     }
     accumulatedChickenTypes[t] = counts;
@@ -125,26 +132,17 @@ void AchievementManagerV::SaveArchiveMent(const std::map<int, std::vector<int>>&
     pictorialReward[t].resize(kGrades, false);
     auto it = nowthing.find(t);
     for (int g = 0; g < kGrades; ++g) {
-      if (it != nowthing.end() && g < static_cast<int>(it->second.size())) counts[g] += it->second[g];
+      if (it != nowthing.end() && g < static_cast<int>(it->second.size()) && it->second[g] > 0)
+        counts[g] = static_cast<int>(std::min<long long>(kMaxGraduates, 0LL + counts[g] + it->second[g]));
       p.SetInt(CountKey(t, g), counts[g]);
     }
   }
-  SetDiscoveryAchievements();
 }
 
-int AchievementManagerV::DiscoveredKinds() const {
-  int n = 0;
-  for (const auto& [t, counts] : accumulatedChickenTypes)
-    for (int g = 0; g < kGrades && g < static_cast<int>(counts.size()); ++g)
-      if (counts[g] >= 1 && !(t >= 1 && t <= 3 && g == 0)) ++n;  // the plain chick is one kind, type 0's
-  return n;
-}
-
-void AchievementManagerV::SetDiscoveryAchievements() {
+void AchievementManagerV::SetDiscoveryAchievements(int n) {
   AchievementManager* m = AchievementManager::instance;
   if (!m) return;
   constexpr std::string_view kPrefix = "PictorialBook";
-  const int n = DiscoveredKinds();
   for (size_t i = 0; i < m->AchievementList.size(); ++i) {
     const std::string& key = m->AchievementList[i].Key;
     if (!key.starts_with(kPrefix)) continue;

@@ -10,8 +10,10 @@
 // - Graduate counts load when it is first activated (after InitScript has
 //   loaded the class lists, see BuildStartupObjects), for every floor's class
 //   type, and are written per (type, grade) by SaveArchiveMent.
-// - SaveArchiveMent also sets the "PictorialBook" + N achievements to the
-//   discovered kinds (at most N); its caller saves the states.
+// - A stored count below 0 or above kMaxGraduates logs one line and is read
+//   as 0 or kMaxGraduates; counts never grow past kMaxGraduates.
+// - SetDiscoveryAchievements(n) sets every "PictorialBook" + N achievement to
+//   n, at most N (the collection book counts the kinds); its caller saves.
 // - Every hook saves all achievement states afterwards; keys missing from the
 //   achievement list are skipped.
 #pragma once
@@ -27,6 +29,7 @@ class AchievementManagerV : public Component {
  public:
   static inline AchievementManagerV* THIS = nullptr;
   static constexpr int kGrades = 5;
+  static constexpr int kMaxGraduates = 1'000'000'000;
 
   int accumulatedChickens = 0;
   // class type -> graduates so far per grade 0..4
@@ -48,8 +51,8 @@ class AchievementManagerV : public Component {
   // This semester's graduates: class type -> count per grade.
   void SaveArchiveMent(const std::map<int, std::vector<int>>& nowthing);
   void SavePictorial(int type, int grade);
-  // Kinds (class type, grade) graduated at least once; the plain chick of types 1 to 3 counts once, as type 0's.
-  int DiscoveredKinds() const;
+  // Every "PictorialBook" + N achievement follows the n discovered kinds, up to N.
+  void SetDiscoveryAchievements(int n);
 
   float RewardAt(int n) const { return n >= 0 && n < static_cast<int>(RewardAmount.size()) ? RewardAmount[n] : 0; }
   bool RewardIsHeart(int n) const { return n >= 0 && n < static_cast<int>(RewardType.size()) && RewardType[n] == "H"; }
@@ -72,8 +75,6 @@ class AchievementManagerV : public Component {
   static bool HasType(int type) { return THIS && THIS->accumulatedChickenTypes.count(type) > 0; }
 
  private:
-  // Every "PictorialBook" + N achievement follows the discovered kinds, up to N.
-  void SetDiscoveryAchievements();
   void ParseRewards();
   void LoadGraduates();
   void AddByKey(const std::string& key, float amount);

@@ -4,6 +4,8 @@
 
 #include "app/ScriptRunner.h"
 #include "app/SemesterReporter.h"
+#include "bonus/FreeRewardShop.h"
+#include "book/PictorialBookManager.h"
 #include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
@@ -84,6 +86,45 @@ bool AutoPlayer::TapVisiblePopup() {
   return false;
 }
 
+bool AutoPlayer::TryQuizMove() {
+  if (!quizPanels_[0]) {
+    quizPanels_[0] = scene_.FindByName("MinigameOffer");
+    quizPanels_[1] = scene_.FindByName("MinigameWinOffer");
+    quizPanels_[2] = scene_.FindByName("MinigamePanel");
+    if (!quizPanels_[0]) return false;
+  }
+  if (quizPanels_[0]->activeInHierarchy()) {
+    retried_ = false;
+    return Press("MinigameOffer/Panel/OfferButton");
+  }
+  if (quizPanels_[1] && quizPanels_[1]->activeInHierarchy()) return Press("MinigameWinOffer/Panel/OfferButton");
+  if (!quizPanels_[2] || !quizPanels_[2]->activeInHierarchy()) return false;
+  // One retry after a wrong answer, then leave.
+  if (Visible("MinigamePanel/Panel/Result/RetryButton") && !retried_) {
+    retried_ = true;
+    ++quizzes_;
+    return Press("MinigamePanel/Panel/Result/RetryButton");
+  }
+  if (Visible("MinigamePanel/Panel/Result/ExitButton")) {
+    ++quizzes_;
+    return Press("MinigamePanel/Panel/Result/ExitButton");
+  }
+  if (Visible("MinigamePanel/Panel/Quiz/OButton"))
+    return Press(quizzes_ % 2 == 0 ? "MinigamePanel/Panel/Quiz/OButton" : "MinigamePanel/Panel/Quiz/XButton");
+  // A card once pressed turns by itself; pressing again is ignored, so keep to that card.
+  return Press("MinigamePanel/Panel/Cards/Card" + std::to_string(quizzes_ % 3));
+}
+
+// The shop opens on its own after a refused purchase; take what is free, then close it.
+bool AutoPlayer::TryShopMove() {
+  const FreeRewardShop* shop = FreeRewardShop::THIS;
+  if (!shop) return false;
+  if (Visible("ShopPanel/Panel/CloseButton"))
+    return Press("ShopPanel/Panel/FreeHeartButton") || Press("ShopPanel/Panel/FreeFeatherButton") ||
+           Press("ShopPanel/Panel/CloseButton");
+  return shop->AnyFreeReward() && Press("ShopButton");
+}
+
 bool AutoPlayer::TryVacationMove() {
   const InitScript* init = InitScript::THIS;
   ClassManager* cm = ClassManager::THIS;
@@ -137,6 +178,29 @@ bool AutoPlayer::TryVacationMove() {
   return Press("StartButton");
 }
 
+// Claims the book's waiting rewards: opens the book (once a semester, unfolding
+// the icon row if need be), presses the cells with a badge, claims, closes.
+bool AutoPlayer::TryBookMove() {
+  if (Visible("RewardPanel/ClaimButton")) return Press("RewardPanel/ClaimButton");
+  if (Visible("Detail/BackButton")) return Press("Detail/BackButton");
+  if (Visible("PictorialBook/Panel/CloseButton")) {
+    for (int k = 0; k < PictorialBookManager::kKinds; ++k) {
+      const std::string cell = "PictorialBook/Panel/Grid/Cell" + std::to_string(k);
+      const GameObject* alarm = ScriptRunner::FindByName(scene_, cell + "/Alarm");
+      if (alarm && alarm->activeInHierarchy() && Press(cell)) return true;
+    }
+    return Press("PictorialBook/Panel/CloseButton");
+  }
+  const InitScript* init = InitScript::THIS;
+  if (!init || bookSemester_ == init->totalSemester) return false;
+  if (!book_) book_ = scene_.FindObjectOfType<PictorialBookManager>(true);
+  if (!PictorialBookManager::AnyWaiting(true, book_)) return false;
+  if (!Visible("BookButton")) return Press("FoldButton");
+  if (!Press("BookButton")) return false;
+  bookSemester_ = init->totalSemester;
+  return true;
+}
+
 void AutoPlayer::BeforeFrame() {
   switch (tap_) {
     case Tap::Down:
@@ -160,6 +224,7 @@ void AutoPlayer::BeforeFrame() {
   }
   const MainGameManager* game = MainGameManager::THIS;
   if (!game) return;
+  if (TryQuizMove()) return;
   // A new graduate's notice covers the results until it is closed.
   if (Visible("NewGraduateNotice/Panel/CloseButton")) {
     Press("NewGraduateNotice/Panel/CloseButton");
@@ -183,7 +248,7 @@ void AutoPlayer::BeforeFrame() {
     if (++eggTimer_ % 4 == 0) Press("Egg");
     return;
   }
-  if (TryVacationMove()) {
+  if (TryShopMove() || TryBookMove() || TryVacationMove()) {
     stuck_ = 0;
   } else if (++stuck_ > 90) {
     // Nothing pressable for three seconds: back out of whatever is open.

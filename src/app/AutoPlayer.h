@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+class GameObject;
 class Scene;
 class ChickController;
+class PictorialBookManager;
 class SemesterReporter;
 
 class AutoPlayer {
@@ -24,7 +26,10 @@ class AutoPlayer {
   bool Press(const std::string& name);
   bool Visible(const std::string& name) const;
   bool TryVacationMove();
+  bool TryBookMove();
+  bool TryShopMove();
   bool TapVisiblePopup();
+  bool TryQuizMove();
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;
   enum class Tap { None, Down, Up } tap_ = Tap::None;
@@ -34,6 +39,12 @@ class AutoPlayer {
   int levelTries_ = 0;
   int stuck_ = 0;
   std::string lastPressed_;
+  PictorialBookManager* book_ = nullptr;  // found once
+  int bookSemester_ = -1;                 // the semester the book was last opened in
+  // The minigame's panels, found once; the quiz move looks further only while one is shown.
+  GameObject* quizPanels_[3] = {};
+  int quizzes_ = 0;  // minigames answered, to vary the answer
+  bool retried_ = false;
   // Each pooled chick's controller as first found; looked up again only when it is no longer live.
   std::vector<ChickController*> controllers_;
   const void* controllersPool_ = nullptr;  // the pool they were found in

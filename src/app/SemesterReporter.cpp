@@ -4,12 +4,17 @@
 
 #include "alumni/AlumniManager.h"
 #include "app/StateDump.h"
+#include "hud/FlowTextMaker.h"
+#include "quiz/MinigameManager.h"
 #include "round/InitScript.h"
 #include "round/MainGameManager.h"
 
 void SemesterReporter::OnEnable() {
   Listen(Events::Graduation, &SemesterReporter::Graduation);
   Listen(Events::ReadyToNextRound, &SemesterReporter::Paid);
+  quizPaidBefore_ = MinigameManager::featherPaid;
+  quizAnsweredBefore_ = MinigameManager::answered;
+  tickerBefore_ = FlowTextMaker::linesMade;
 }
 
 void SemesterReporter::Graduation(GameObject*, EventParam) {
@@ -36,10 +41,16 @@ void SemesterReporter::Paid(GameObject*, EventParam) {
   g += "}";
   std::fprintf(out,
                "{\"semester\":%d,\"classes\":%zu,\"heart\":%s,\"feather\":%s,\"stars\":%s,\"graduates\":%s,"
-               "\"payout\":{\"heart\":%s,\"feather\":%s,\"alumniHeart\":%s,\"alumniFeather\":%s}}\n",
+               "\"payout\":{\"heart\":%s,\"feather\":%s,\"alumniHeart\":%s,\"alumniFeather\":%s},"
+               "\"quizAnswers\":%lld,\"quizFeather\":%lld,\"tickerLines\":%lld}\n",
                semester_, graduates_.size(), FormatNumber(init->heart).c_str(), FormatNumber(init->feather).c_str(),
                FormatNumber(init->stars).c_str(), g.c_str(), FormatNumber(heart_).c_str(),
-               FormatNumber(feather_).c_str(), FormatNumber(heart_ * r).c_str(), FormatNumber(feather_ * r).c_str());
+               FormatNumber(feather_).c_str(), FormatNumber(heart_ * r).c_str(), FormatNumber(feather_ * r).c_str(),
+               MinigameManager::answered - quizAnsweredBefore_, MinigameManager::featherPaid - quizPaidBefore_,
+               FlowTextMaker::linesMade - tickerBefore_);
+  tickerBefore_ = FlowTextMaker::linesMade;
+  quizPaidBefore_ = MinigameManager::featherPaid;
+  quizAnsweredBefore_ = MinigameManager::answered;
   std::fflush(out);
   ++paid;
 }

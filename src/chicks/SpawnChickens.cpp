@@ -9,10 +9,8 @@
 #include "building/FloorsManager.h"
 #include "chicks/ChickController.h"
 #include "chicks/ObjectPooler.h"
-#include "hud/testspeedup.h"
-#include "round/InitScript.h"
-#include "round/MainGameManager.h"
 #include "core/PrefArrays.h"
+#include "hud/testspeedup.h"
 #include "platform/GameObject.h"
 #include "platform/PrefsStore.h"
 #include "platform/Random.h"
@@ -21,6 +19,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "round/InitScript.h"
+#include "round/MainGameManager.h"
 
 namespace {
 int FinishedClasses() { return FloorsManager::THIS ? static_cast<int>(FloorsManager::THIS->nowCompleted.size()) : 0; }
@@ -167,7 +167,7 @@ void SpawnChickens::SpawnButton() {
     if (fastbutton) fastbutton->SetActive(true);
     const int semester = InitScript::THIS ? InitScript::THIS->totalSemester : 1;
     const std::string key = "MiniButtonBlockAbusing" + std::to_string(semester);
-    if (semester % 2 == 0 && PrefsStore::current().GetInt(key, 0) != 1) {
+    if (semester % 2 == 0 && !PrefArrays::GetBool(key)) {
       EventManager::TriggerEvent(Events::InfoOpen, nullptr, "MinigameButton");
       PrefArrays::SetBool(key, true);
     }

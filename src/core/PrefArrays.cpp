@@ -94,7 +94,14 @@ std::vector<bool> PrefArrays::GetBoolArray(std::string_view key, bool defaultVal
 }
 
 bool PrefArrays::SetBool(std::string_view key, bool value) { return PrefsStore::current().SetInt(key, value ? 1 : 0); }
-bool PrefArrays::GetBool(std::string_view key) { return PrefsStore::current().GetInt(key, 0) == 1; }
+bool PrefArrays::GetBool(std::string_view key) { return GetBool(key, false); }
 bool PrefArrays::GetBool(std::string_view key, bool defaultValue) {
-  return PrefsStore::current().GetInt(key, defaultValue ? 1 : 0) == 1;
+  const PrefsStore& store = PrefsStore::current();
+  const int v = store.GetInt(key, defaultValue ? 1 : 0);
+  // A switch holds 1 or 0; anything else reads as it always did, but says so.
+  if (v != 0 && v != 1)
+    Log::Error(std::string(key) + " holds " + std::to_string(v) + ", not a switch (1 or 0); read as off");
+  else if (store.HasKey(key) && store.GetInt(key, 0) != store.GetInt(key, 1))
+    Log::Error(std::string(key) + " holds no whole number; read as " + (defaultValue ? "on" : "off"));
+  return v == 1;
 }

@@ -47,7 +47,7 @@ void FlowTextMaker::MakeLine(int row) {
       },
       gameObject, "FlowLine");
   const float r = Random::Value(), g = Random::Value(), b = Random::Value();
-  ++linesMade_;
+  ++linesMade;
   Text* t = line->GetComponent<Text>();
   if (!t) return;
   if (row != kTemplateText) t->text = text;

@@ -42,8 +42,8 @@ class FlowTextMaker : public Component {
   void FreeFeather(GameObject* obj, EventParam param);
   void Achievement(GameObject* obj = nullptr, EventParam param = std::nullopt);
 
-  // The lines made so far (live or not), for the automatic player's report.
-  long linesMade() const { return linesMade_; }
+  // Every line made in the run so far, for the automatic player's report.
+  static inline long long linesMade = 0;
 
  private:
   static constexpr int kTemplateText = -1;  // the template's own text
@@ -53,5 +53,4 @@ class FlowTextMaker : public Component {
   Routine turnon();
   Routine Updating();
   std::vector<bool> reportedEmpty_;
-  long linesMade_ = 0;
 };

@@ -7,6 +7,8 @@
 #include "alumni/AlumniManager.h"
 #include "art/ArtKit.h"
 #include "art/school/SchoolArt.h"
+#include "bonus/ShopPanelBuilder.h"
+#include "book/PictorialBookBuilder.h"
 #include "building/BlockTeacherClassPanel.h"
 #include "building/ClassLvUp.h"
 #include "building/ClassManager.h"
@@ -27,6 +29,7 @@
 #include "chicks/Teleport_end.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
+#include "events/RandomPopupBuilder.h"
 #include "hud/HudBuilder.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/render/Camera.h"
@@ -34,6 +37,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/ParticleEffect.h"
+#include "quiz/MinigamePanelBuilder.h"
 #include "rewards/GoldCollect.h"
 #include "rewards/HeartEffetcDisappearSelf.h"
 #include "rewards/MakeTouchEffect.h"
@@ -90,6 +94,7 @@ struct Built {
   InfoPopupManager* router;
   GameObject* hud;
   GameObject* panels;
+  Button* bookButton;
 };
 
 GameObject* Collider(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& tag,
@@ -400,6 +405,7 @@ void BuildHud(Scene& scene, Built& b) {
   });
   bottom->bottomIcons.push_back(skinButton->gameObject);
   bottom->bottomIcons.push_back(AddAchievementButton(row, {80, 370}, 100)->gameObject);
+  bottom->bottomIcons.push_back((b.bookButton = AddBookButton(row, {80, 490}, 100))->gameObject);
 }
 
 void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
@@ -410,6 +416,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   b.router = router;
   router->achievementListMenu = BuildAchievementPanel(canvas, config);
   router->SkinPanel = BuildSkinPanel(canvas);
+  router->PictorialBook = BuildPictorialBook(canvas, config, b.bookButton);
   SkinManager* skins = FindSkinManager(scene);
   // The school's decorations and the snack shop's chicks wear the applied skins.
   AddSchoolDecoration(skins, scene.Find("World/School/Ground"), "SkinDeco", {540, 560}, {1000, 120});
@@ -634,6 +641,9 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   Pic(pause, "panel", {800, 200});
   UiLabel(Node(pause, "Text", {0, 0}), UI::쉬는시간설명, {760, 180}, 34, ink);
   router->pauseDesPanel = pause;
+
+  BuildMinigamePanels(canvas, router);
+  BuildRandomPopup(canvas, sp, config);
 }
 }  // namespace
 
@@ -664,6 +674,7 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   auto* restart = managers->AddComponent<SpawnerRestart>();
   restart->spawner = b.spawner->gameObject;
   BuildPanels(scene, b, config);
+  b.router->selfClosingPanels.push_back(BuildShopPanel(b.panels));
   BuildAlumniHall(scene, config);
   BuildHudHelpers(scene, b.hud, b.panels, b.router, config);
 }

@@ -1,5 +1,7 @@
 #include "ui/InfoPopupManager.h"
 
+#include <algorithm>
+
 #include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "building/InstantCompletePanel.h"
@@ -118,7 +120,8 @@ void InfoPopupManager::ESCkey(GameObject*, EventParam) {
     const ClassManager* cm = ClassManager::THIS;
     const bool blocked = Shown(PictorialBook) || Shown(achievementListMenu) || Shown(graduationInfo) ||
                          (cm && (Shown(cm->newClassPanel) || Shown(cm->ClassManagePanel) || Shown(cm->ClassLVPanel) ||
-                                 Shown(cm->TeacherManagePanel)));
+                                 Shown(cm->TeacherManagePanel))) ||
+                         std::any_of(selfClosingPanels.begin(), selfClosingPanels.end(), Shown);
     if (!blocked) Show(SettingPanel);
   }
   if (closed) StartRoutine(ClearNowoff());

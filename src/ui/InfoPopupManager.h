@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/EventManager.h"
 #include "platform/Component.h"
@@ -39,6 +40,9 @@ class InfoPopupManager : public Component {
   bool nowoff = false;
   // The achievement list menu, which keeps the back key from opening the settings.
   GameObject* achievementListMenu = nullptr;
+  // Panels that close themselves on the back key (the shop): while one is
+  // shown the key must not open the settings over it, or it never closes.
+  std::vector<GameObject*> selfClosingPanels;
 
   void Awake() override;
   void OnEnable() override;

@@ -14,6 +14,7 @@
 #include "achievements/AchievenmentListIngame.h"
 #include "achievements/AchievenmentStack.h"
 #include "achievements/UIAchievement.h"
+#include "book/PitorialAlarmSetting.h"
 #include "building/ClassManager.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
@@ -294,6 +295,7 @@ TEST(AchievementGoals, EveryShippedAchievementCanBeReached) {
   for (int t : ClassManager::THIS->floorType) semester[t] = std::vector<int>(AchievementManagerV::kGrades, 100000);
   for (int g = 0; g < AchievementManagerV::kGrades; ++g) v.AchievementAddTest(g, 100000);
   v.SaveArchiveMent(semester);
+  s.Find("BookButton")->GetComponent<PitorialAlarmSetting>()->Setting();  // the book counts the kinds
   std::vector<float> before;
   for (const AchievementState& st : m.States) before.push_back(st.Progress);
   EventManager::TriggerEvent(Events::AchievementStackAdd, nullptr, "Semesters");
@@ -305,12 +307,10 @@ TEST(AchievementGoals, EveryShippedAchievementCanBeReached) {
                                                     << " of " << m.AchievementList[i].ProgressGoal;
   }
 }
-// The kind-count achievements follow the graduated kinds, each up to its own
-// goal; the plain chick of types 1 to 3 is type 0's and counts once.
-TEST_F(Achievements, KindAchievementsFollowTheGraduatedKinds) {
-  for (int t = 0; t < 7; ++t) v().accumulatedChickenTypes[t] = {1, 1, 1, 0, 0};  // 7 * 3 - 3 kinds
-  v().accumulatedChickenTypes[4] = {1, 1, 1, 1, 1};                              // and two more
-  v().SaveArchiveMent({});
+// The kind-count achievements follow the number of kinds the collection book
+// counts, each up to its own goal.
+TEST_F(Achievements, KindAchievementsFollowTheDiscoveredKinds) {
+  v().SetDiscoveryAchievements(20);
   const struct {
     const char* key;
     float progress;
@@ -325,6 +325,5 @@ TEST_F(Achievements, KindAchievementsFollowTheGraduatedKinds) {
     EXPECT_FLOAT_EQ(m().States[i].Progress, c.progress) << c.key;
     EXPECT_EQ(m().States[i].Achieved, c.achieved) << c.key;
   }
-  EXPECT_EQ(v().DiscoveredKinds(), 20);
 }
 }  // namespace

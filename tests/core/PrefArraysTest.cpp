@@ -92,6 +92,28 @@ TEST_F(PrefArraysTest, SingleBoolIsTrueOnlyForExactlyOne) {
   EXPECT_TRUE(PrefArrays::GetBool("missing", true));
 }
 
+TEST_F(PrefArraysTest, ASwitchHoldingSomethingElseSaysSoOnceAndReadsAsBefore) {
+  store.SetInt("Seven", 7);
+  store.SetString("Word", "yes");
+  store.SetInt("One", 1);
+  store.SetInt("Zero", 0);
+  struct Case {
+    const char* key;
+    bool def, value;
+    int lines;
+  };
+  for (const Case& c : {Case{"Seven", false, false, 1}, Case{"Seven", true, false, 1}, Case{"Word", false, false, 1},
+                        Case{"Word", true, true, 1}, Case{"One", false, true, 0}, Case{"Zero", true, false, 0},
+                        Case{"missing", true, true, 0}}) {
+    LogCapture log;
+    EXPECT_EQ(PrefArrays::GetBool(c.key, c.def), c.value) << c.key << " " << c.def;
+    ASSERT_EQ(static_cast<int>(log.Lines().size()), c.lines) << c.key;
+    if (c.lines) {
+      EXPECT_NE(log.Lines()[0].find(c.key), std::string::npos) << log.Lines()[0];
+    }
+  }
+}
+
 TEST_F(PrefArraysTest, RefusedWritesReturnFalseAndKeepThePreviousValue) {
   PrefArrays::SetIntArray("A", {1});
   store.refuseWrites = true;

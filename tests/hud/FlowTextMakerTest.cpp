@@ -128,17 +128,17 @@ TEST(FlowTextMaker, ChatterIsBlockedForTenSecondsAfterEveryEventLine) {
   int chatter = 0;
   for (int i = 0; i < 40; ++i) {
     EventManager::TriggerEvent(Events::NewGraduate_flow);
-    const long made = k.maker->linesMade();
+    const long long made = FlowTextMaker::linesMade;
     k.Seconds(9.9f);
-    chatter += static_cast<int>(k.maker->linesMade() - made);
+    chatter += static_cast<int>(FlowTextMaker::linesMade - made);
     k.Seconds(0.2f);
   }
   EXPECT_EQ(chatter, 0);
   // ...and once they stop it comes back, on some of the 5-second ticks.
   ASSERT_TRUE(k.maker->nowPlayed);
-  const long before = k.maker->linesMade();
+  const long long before = FlowTextMaker::linesMade;
   k.Seconds(500);
-  const long made = k.maker->linesMade() - before;
+  const long long made = FlowTextMaker::linesMade - before;
   EXPECT_GT(made, 5);
   EXPECT_LT(made, 45) << "about one tick in five of the 100";
 }
