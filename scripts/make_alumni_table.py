@@ -30,7 +30,7 @@ def value(e, L):
         # stays below 4 points: no grade ever becomes impossible.
         return 0.3 * L
     if e == 4:
-        return L         # pride: read by nothing
+        return 0.05 * L  # pride: the hall furniture makes +5 % stars per level
     if e in (5, 7):
         return 0.10 * L  # away production / storage, +100 % at 10
     if e == 6:
@@ -43,15 +43,9 @@ def value(e, L):
 COST_WEIGHT = [1.0, 1.0, 1.2, 1.5, 0.8, 1.0, 1.8, 1.0]
 
 
-# Effects that something in this game reads. Pride (4) is read by nothing, and
-# away production (5) and storage (7) wait for the star stack: their levels
-# are free until then, so no star is paid for a level that changes nothing.
-READ_BY_THE_GAME = {0, 1, 2, 3, 6}
-
-
 def cost(e, L):
-    if L >= 10 or e not in READ_BY_THE_GAME:
-        return 0  # no step beyond the maximum; nothing to pay for
+    if L >= 10:
+        return 0  # no step beyond the maximum
     c = 100 * COST_WEIGHT[e] * 1.45 ** L
     return int(round(c, -1 if c < 1000 else -2))
 

@@ -6,13 +6,13 @@
 #include "alumni/AlumniManager.h"
 #include "alumni/AlumniTexts.h"
 #include "core/EventManager.h"
-#include "round/InitScript.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "round/InitScript.h"
 
 namespace {
 void Set(Text* t, const std::string& s) {
@@ -29,8 +29,6 @@ std::string AdminButtonSetting::EffectText(int e, float value) {
   switch (e) {
     case 3:  // already percentage points of the top-grade chance
       return "+" + NumberText(value, NumberForm::Tenths) + "%";
-    case 4:
-      return "+" + NumberText(value, NumberForm::Tenths);
     case 6: {  // taps saved; the egg needs whole taps
       const int taps = static_cast<int>(std::trunc(value));
       return taps > 0 ? "-" + std::to_string(taps) : std::to_string(taps);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "alumni/AlumniFurnitureArt.h"
 #include "platform/ui/Sprites.h"
 
 // Same look as the school's pictures: ink outlines drawn first with the fill
@@ -187,6 +188,9 @@ std::vector<Entry> Entries() {
     e.push_back({"alumni_hall_storey_" + std::to_string(v), Storey, v, 1000, 335, true});
     e.push_back({"alumni_npc_" + std::to_string(v), Npc, v, 120, 160, false});
   }
+  for (const FurnitureKind& k : AlumniFurnitureKinds())
+    for (int look = 0; look < 3; ++look)
+      e.push_back({"alumni_furniture_" + k.name + std::to_string(look), k.draw, look, k.w, k.h, false});
   return e;
 }
 }  // namespace

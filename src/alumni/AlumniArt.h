@@ -10,7 +10,8 @@
 // Names: "alumni_hall_bg" (the whole screen behind the hall),
 // "alumni_hall_storey" and "alumni_hall_storey_0" .. "_3" (one storey's room),
 // "alumni_hall_closed" (the cover of a closed storey), "alumni_npc" and
-// "alumni_npc_0" .. "_3" (grown-up alumni figures), "alumni_donation_box".
+// "alumni_npc_0" .. "_3" (grown-up alumni figures), "alumni_donation_box",
+// "alumni_furniture_" + kind + look 0..2 (the furniture pieces, AlumniFurnitureArt).
 #pragma once
 #include <string>
 #include <vector>

@@ -6,6 +6,8 @@
 #include "alumni/AdminButtonSetting.h"
 #include "alumni/AlumniArt.h"
 #include "alumni/AlumniExpansion.h"
+#include "alumni/AlumniFurniture.h"
+#include "alumni/AlumniFurnitureBuilder.h"
 #include "alumni/AlumniManager.h"
 #include "alumni/AlumniTexts.h"
 #include "alumni/AlumniUiTextBinding.h"
@@ -102,11 +104,12 @@ void BuildStoreys(GameObject* root, AlumniManager* m, GameObject* expansion) {
   for (int s = 0; s < AlumniManager::kStoreys; ++s) {
     GameObject* st = Node(hall, "Storey" + std::to_string(s), {0, 452.0f + 345.0f * static_cast<float>(s)});
     Pic(Node(st, "Room", {0, 0}), "alumni_hall_storey_" + std::to_string(s), {1000, 335});
+    // Furniture first: the storey's sign stays readable over hung curtains.
+    GameObject* furniture = Node(st, "Furniture", {0, 0}, false);
     GameObject* sign = Node(st, "Sign", {-380, 132});
     Box(sign, {150, 44}, Color::Rgb(0x9a6236), 10);
     AlumniLabel(Node(sign, "Text", {0, 0}), AUI::일층 + s, {140, 40}, 26, kCream)->style.bold = true;
 
-    GameObject* furniture = Node(st, "Furniture", {0, 0}, false);
     GameObject* npcs = Node(st, "NPCs", {0, 0}, false);
     for (int k = 0; k < kNpcCount[s]; ++k)
       Pic(Node(npcs, "Npc" + std::to_string(k), {kNpcX[k], -80}), "alumni_npc_" + std::to_string((s + k) % 4),
@@ -221,17 +224,29 @@ GameObject* BuildAlumniHall(Scene& scene, const GameConfig& config) {
   m->gameObject->AddComponent<ExpansionTextsBinding>()->expansion = BuildExpansion(expansion);
   BuildDonation(donation);
   BuildStoreys(root, m, expansion);
+  GameObject* furniture = BuildAlumniFurniture(root, m, config);
+  GameObject* detail = root->Find("FurnitureDetail");
 
-  AlumniButton(root, "AdminButton", {180, 130}, {320, 130}, "button_green", AUI::행정관리,
-               [admin] { admin->SetActive(true); });
-  AlumniButton(root, "ExpansionButton", {540, 130}, {320, 130}, "button_yellow", AUI::층확장,
-               [expansion] { expansion->SetActive(true); });
-  AlumniButton(root, "DonationButton", {900, 130}, {320, 130}, "button_blue", AUI::기부함,
-               [donation] { donation->SetActive(true); });
-  for (GameObject* panel : {admin, expansion, donation}) panel->SetAsLastSibling();
+  AlumniButton(
+      root, "AdminButton", {140, 130}, {250, 130}, "button_green", AUI::행정관리, [admin] { admin->SetActive(true); },
+      36);
+  AlumniButton(
+      root, "FurnitureButton", {400, 130}, {250, 130}, "button_red", AUI::가구관리,
+      [furniture] {
+        furniture->SetActive(true);
+        if (AlumniFurniture* f = AlumniFurniture::THIS) f->TapbuttonClick(0);
+      },
+      36);
+  AlumniButton(
+      root, "ExpansionButton", {660, 130}, {250, 130}, "button_yellow", AUI::층확장,
+      [expansion] { expansion->SetActive(true); }, 36);
+  AlumniButton(
+      root, "DonationButton", {920, 130}, {250, 130}, "button_blue", AUI::기부함,
+      [donation] { donation->SetActive(true); }, 36);
+  for (GameObject* panel : {admin, expansion, donation, furniture, detail}) panel->SetAsLastSibling();
   // Back at school, the hall reopens on its storeys, not on a panel left open.
-  root->Find("BackButton")->GetComponent<Button>()->AddListener([admin, expansion, donation] {
-    for (GameObject* panel : {admin, expansion, donation}) panel->SetActive(false);
+  root->Find("BackButton")->GetComponent<Button>()->AddListener([admin, expansion, donation, furniture, detail] {
+    for (GameObject* panel : {admin, expansion, donation, furniture, detail}) panel->SetActive(false);
   });
 
   GameObject* notice = Node(root, "LackOfStar", {540, 1560}, false);

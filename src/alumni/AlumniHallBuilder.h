@@ -13,12 +13,12 @@
 //   player address them): AlumniHall/
 //     TopBar/{HeartText,FeatherText,StarsText}, Title, BackButton,
 //     Hall/Storey0..3/{Room,NPCs,Furniture,Block,Block/UpButton},
-//     AdminButton, ExpansionButton, DonationButton,
+//     AdminButton, FurnitureButton, ExpansionButton, DonationButton,
 //     Admin/{CloseButton,Row0..7/{Name,Level,Description,Effect,Restriction,RaiseButton,RaiseButton/Cost}},
 //     Expansion/{CloseButton,Level,NextDes,ExpandButton,ExpandButton/Cost},
 //     Donation/{CloseButton,Level,NowMax,Production},
 //     LackOfStar.
-//   Furniture groups are empty, for the hall furniture to fill.
+//   The furniture, its catalogue and detail panel are AlumniFurnitureBuilder's.
 #pragma once
 #include "core/GameConfig.h"
 #include "platform/Scene.h"

@@ -11,6 +11,5 @@ void DonationInfo::Fill() {
   if (!m) return;
   if (lv) lv->text = std::to_string(m->donationLv);
   if (nowMax) nowMax->text = NumberText(AlumniManager::Cell(m->기부함value, m->donationLv), NumberForm::Whole);
-  if (nowstarproduction)
-    nowstarproduction->text = NumberText(AlumniFurniture::THIS ? AlumniFurniture::THIS->starProductionPerMin : 0.0f);
+  if (nowstarproduction) nowstarproduction->text = NumberText(AlumniFurniture::StarsPerMinute());
 }

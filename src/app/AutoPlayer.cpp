@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "alumni/AlumniFurniture.h"
+#include "alumni/AlumniManager.h"
 #include "app/ScriptRunner.h"
 #include "app/SemesterReporter.h"
 #include "bonus/FreeRewardShop.h"
@@ -17,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
+#include "rewards/StarStack.h"
 #include "round/InitScript.h"
 #include "round/MainGameManager.h"
 
@@ -178,6 +181,68 @@ bool AutoPlayer::TryVacationMove() {
   return Press("StartButton");
 }
 
+namespace {
+struct Piece {
+  int s = -1, t = 0, n = 0;
+};
+
+// The cheapest piece for sale on an open storey that costs at most half the stars.
+Piece PieceToBuy() {
+  const AlumniFurniture* f = AlumniFurniture::THIS;
+  const AlumniManager* m = AlumniManager::THIS;
+  const InitScript* init = InitScript::THIS;
+  Piece best;
+  if (!f || !m || !init) return best;
+  float bestPrice = init->stars / 2;
+  for (int s = 0; s < m->alumni_totalLv && s < AlumniFurniture::kStoreys; ++s)
+    for (int t = 0; t < f->Slots(s); ++t)
+      for (int n = 1; n <= f->Items(s, t); ++n) {
+        const float price = f->Price(s, t, n);
+        if (price >= 0 && price <= bestPrice && !f->IsBought(s, t, n)) best = {s, t, n}, bestPrice = price;
+      }
+  return best;
+}
+
+std::string ItemButton(const Piece& p) {
+  return "FurniturePanel/Catalogue/Page" + std::to_string(p.s) + "/Slot" + std::to_string(p.t) + "/Item" +
+         std::to_string(p.n);
+}
+}  // namespace
+
+bool AutoPlayer::TryStarMove() {
+  const StarStack* stack = StarStack::THIS;
+  if (!stack || stack->starstack < 1 || stack->starstack < StarStack::Capacity()) return false;
+  return Press("StarStack/StarButton");
+}
+
+bool AutoPlayer::TryFurnitureMove() {
+  const AlumniFurniture* f = AlumniFurniture::THIS;
+  const InitScript* init = InitScript::THIS;
+  if (!f || !init) return false;
+  if (Visible("AlumniHall/FurnitureDetail/BuyButton")) {
+    const int s = f->nowfloorNum, t = f->nowtypeNum, n = f->nowNum;
+    const bool wanted = !f->IsPlaced(s, t, n) && (f->IsBought(s, t, n) || f->Price(s, t, n) <= init->stars);
+    if (wanted && !buying_) {
+      buying_ = true;
+      return Press("AlumniHall/FurnitureDetail/BuyButton");
+    }
+    buying_ = false;
+    return Press("AlumniHall/FurnitureDetail/CloseButton");
+  }
+  buying_ = false;
+  const Piece want = PieceToBuy();
+  if (Visible("AlumniHall/FurniturePanel/CloseButton")) {
+    if (want.s < 0) return Press("AlumniHall/FurniturePanel/CloseButton");
+    const std::string tab = "AlumniHall/FurniturePanel/Tab" + std::to_string(want.s);
+    if (Visible(tab)) return Press(tab);  // its page is not the one shown
+    return Press(ItemButton(want));
+  }
+  if (Visible("AlumniHall/BackButton"))
+    return Press(want.s >= 0 ? "AlumniHall/FurnitureButton" : "AlumniHall/BackButton");
+  if (want.s < 0 || init->totalclass < 8) return false;
+  return Press("AlumniButton");
+}
+
 // Claims the book's waiting rewards: opens the book (once a semester, unfolding
 // the icon row if need be), presses the cells with a badge, claims, closes.
 bool AutoPlayer::TryBookMove() {
@@ -186,7 +251,8 @@ bool AutoPlayer::TryBookMove() {
   if (Visible("PictorialBook/Panel/CloseButton")) {
     for (int k = 0; k < PictorialBookManager::kKinds; ++k) {
       const std::string cell = "PictorialBook/Panel/Grid/Cell" + std::to_string(k);
-      const GameObject* alarm = ScriptRunner::FindByName(scene_, cell + "/Alarm");
+      const GameObject* alarm =
+          ScriptRunner::FindByName(scene_, "PictorialBook/Panel/Grid/Kind" + std::to_string(k) + "/Alarm");
       if (alarm && alarm->activeInHierarchy() && Press(cell)) return true;
     }
     return Press("PictorialBook/Panel/CloseButton");
@@ -242,13 +308,14 @@ void AutoPlayer::BeforeFrame() {
     Press("EndButton");
     return;
   }
+  if (TryStarMove()) return;
   if (game->nowInGame) {
     if (TapVisiblePopup()) return;
     // Tap the egg like a player; the egg also taps itself every half second.
     if (++eggTimer_ % 4 == 0) Press("Egg");
     return;
   }
-  if (TryShopMove() || TryBookMove() || TryVacationMove()) {
+  if (TryShopMove() || TryBookMove() || TryFurnitureMove() || TryVacationMove()) {
     stuck_ = 0;
   } else if (++stuck_ > 90) {
     // Nothing pressable for three seconds: back out of whatever is open.

@@ -1,6 +1,7 @@
 // The automatic player: plays through the real UI with synthetic presses —
 // buys a class when it can, levels classes, starts the semester, taps the
-// egg, ends the semester, closes the graduation panel — and prints one JSON
+// egg, ends the semester, closes the graduation panel, empties the star
+// stack when it is full, furnishes the alumni hall with stars to spare — and prints one JSON
 // line per paid-out semester on stdout.
 //
 // Contract: BeforeFrame() is called before every frame; it looks at what is
@@ -26,6 +27,8 @@ class AutoPlayer {
   bool Press(const std::string& name);
   bool Visible(const std::string& name) const;
   bool TryVacationMove();
+  bool TryStarMove();
+  bool TryFurnitureMove();
   bool TryBookMove();
   bool TryShopMove();
   bool TapVisiblePopup();
@@ -38,6 +41,7 @@ class AutoPlayer {
   int eggTimer_ = 0;
   int levelTries_ = 0;
   int stuck_ = 0;
+  bool buying_ = false;  // a purchase was pressed in the open furniture detail
   std::string lastPressed_;
   PictorialBookManager* book_ = nullptr;  // found once
   int bookSemester_ = -1;                 // the semester the book was last opened in

@@ -6,6 +6,7 @@
 #include "app/StateDump.h"
 #include "hud/FlowTextMaker.h"
 #include "quiz/MinigameManager.h"
+#include "rewards/StarStack.h"
 #include "round/InitScript.h"
 #include "round/MainGameManager.h"
 
@@ -39,15 +40,18 @@ void SemesterReporter::Paid(GameObject*, EventParam) {
     first = false;
   }
   g += "}";
+  const double collected = StarStack::THIS ? StarStack::THIS->collectedTotal : 0;
+  const float starsCollected = static_cast<float>(collected - collected_);
+  collected_ = collected;
   std::fprintf(out,
                "{\"semester\":%d,\"classes\":%zu,\"heart\":%s,\"feather\":%s,\"stars\":%s,\"graduates\":%s,"
                "\"payout\":{\"heart\":%s,\"feather\":%s,\"alumniHeart\":%s,\"alumniFeather\":%s},"
-               "\"quizAnswers\":%lld,\"quizFeather\":%lld,\"tickerLines\":%lld}\n",
+               "\"quizAnswers\":%lld,\"quizFeather\":%lld,\"starsCollected\":%s,\"tickerLines\":%lld}\n",
                semester_, graduates_.size(), FormatNumber(init->heart).c_str(), FormatNumber(init->feather).c_str(),
                FormatNumber(init->stars).c_str(), g.c_str(), FormatNumber(heart_).c_str(),
                FormatNumber(feather_).c_str(), FormatNumber(heart_ * r).c_str(), FormatNumber(feather_ * r).c_str(),
                MinigameManager::answered - quizAnsweredBefore_, MinigameManager::featherPaid - quizPaidBefore_,
-               FlowTextMaker::linesMade - tickerBefore_);
+               FormatNumber(starsCollected).c_str(), FlowTextMaker::linesMade - tickerBefore_);
   tickerBefore_ = FlowTextMaker::linesMade;
   quizPaidBefore_ = MinigameManager::featherPaid;
   quizAnsweredBefore_ = MinigameManager::answered;

@@ -34,24 +34,28 @@ Vec2 CellPos(int type, int grade) {
 
 void BuildCell(GameObject* grid, PictorialBookManager* book, int type, int grade) {
   const int k = type * PictorialBookManager::kGrades + grade;
-  auto* b = MakeButton(grid, "Cell" + std::to_string(k), CellPos(type, grade), kCellSize, "", -1, nullptr);
-  auto* cell = b->gameObject->AddComponent<PitorialButtonSetting>();
+  // The picture beside the button, not under it: a disabled button greys what it holds, and
+  // greyed chicks miss the posed-picture cache.
+  GameObject* look = Node(grid, "Kind" + std::to_string(k), CellPos(type, grade));
+  GameObject* o = Node(grid, "Cell" + std::to_string(k), CellPos(type, grade));
+  auto* b = o->AddComponent<Button>();
+  b->size = kCellSize;
+  auto* cell = o->AddComponent<PitorialButtonSetting>();
   b->AddListener([cell] { cell->ButtonClick(); });
   cell->type = type;
   cell->grade = grade;
   cell->PB = book;
   cell->button = b;
   cell->boxs = kGradeFrames;
-  // The picture MakeButton put on the cell is its frame.
-  cell->Boximg = b->gameObject->GetComponent<Image>();
-  cell->Boximg->sprite.clear();
-  cell->Boximg->cornerRadius = 18;
-  cell->Boximg->color = kGradeFrames[grade];
-  auto* fig = Node(b->gameObject, "Figure", {0, 4})->AddComponent<SkeletonAnimation>();
+  cell->Boximg = Box(look, kCellSize, kGradeFrames[grade], 18);
+  auto* fig = Node(look, "Figure", {0, 4})->AddComponent<SkeletonAnimation>();
   fig->size = {kCellSize.x - 6, kCellSize.y - 22};
   fig->color = Color::Black();  // a silhouette until the first refresh says otherwise
+  // Held in the idle's first pose: 80 chicks idling at once overflow the posed-picture
+  // cache and a software frame of the book took 78 ms; the detail view's chick moves.
+  fig->timeScale = 0;
   cell->SG = fig;
-  cell->Alarm = Node(b->gameObject, "Alarm", {kCellSize.x / 2 - 14, kCellSize.y / 2 - 14}, false);
+  cell->Alarm = Node(look, "Alarm", {kCellSize.x / 2 - 14, kCellSize.y / 2 - 14}, false);
   Pic(cell->Alarm, "badge_alarm", {34, 34});
 }
 

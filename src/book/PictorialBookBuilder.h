@@ -9,7 +9,8 @@
 //   InfoPopupManager::PictorialBook); `bookButton`, if given, opens it.
 // - Stable object names, under the panels canvas:
 //   PictorialBook/{Backdrop, Panel/{Title, CloseButton, Count, Hint,
-//     Grid/{Class<t>, Cell<k>/{Frame, Figure, Alarm}} (k = type * 5 + grade),
+//     Grid/{Class<t>, Kind<k>/{Figure, Alarm}, Cell<k>} (k = type * 5 + grade;
+//     Kind<k> is the cell's framed picture, Cell<k> its button),
 //     Detail/{Frame, Figure, Name, Kind, Description, BackButton, Claimed,
 //       RewardPanel/{Caption, ClaimButton/{RewardIcon, RewardAmount, Label}}}}}
 //   and, from AddBookButton, "BookButton" with its badge child "Alarm".

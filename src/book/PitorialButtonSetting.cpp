@@ -19,8 +19,10 @@ void PitorialButtonSetting::Refresh() {
     if (MainGameManager::THIS) MainGameManager::THIS->SetSkin(SG, type, grade);
     SG->SetAnimation("idle", true);
   }
-  if (Boximg && grade >= 0 && grade < static_cast<int>(boxs.size())) Boximg->color = boxs[grade];
   const bool found = PictorialBookManager::Discovered(type, grade);
+  // An undiscovered kind's frame is dimmed, as a disabled button would be.
+  if (Boximg && grade >= 0 && grade < static_cast<int>(boxs.size()))
+    Boximg->color = found ? boxs[grade] : boxs[grade] * Color(0.7f, 0.7f, 0.7f, 1);
   if (SG) SG->color = found ? Color::White() : Color::Black();
   if (button) button->interactable = found;
 }

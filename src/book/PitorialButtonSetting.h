@@ -1,6 +1,6 @@
 // One cell of the collection book: a chick kind in its grade's frame.
 //
-// Contract: one frame after each activation the cell shows its kind idling,
+// Contract: one frame after each activation the cell shows its kind (idle, held still),
 // in colour and tappable once discovered, else a black untappable silhouette;
 // its badge shows while the kind's reward waits. ButtonClick opens the
 // kind's detail view in PB.

@@ -27,4 +27,10 @@ void BlockTeacherClassPanel::Refresh(GameObject*, EventParam) {
   Show(teacheral, fl && !fl->classAlarm && fl->teacherAlarm);
 }
 
-void BlockTeacherClassPanel::ESCkey(GameObject*, EventParam) { gameObject->SetActive(false); }
+void BlockTeacherClassPanel::ESCkey(GameObject*, EventParam) {
+  // The level-up and teacher panels lie over this one and take the key first.
+  const ClassManager* cm = ClassManager::THIS;
+  for (const GameObject* over : {cm ? cm->ClassLVPanel : nullptr, cm ? cm->TeacherManagePanel : nullptr})
+    if (over && over->activeInHierarchy()) return;
+  gameObject->SetActive(false);
+}

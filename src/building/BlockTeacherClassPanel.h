@@ -8,7 +8,8 @@ class Text;
 
 // The management panel of one class: its name, the teacher button (open from
 // level 12 on) and the alarms of the storey. Fills itself when shown and
-// closes on the back key while open.
+// closes on the back key while open, unless the level-up or teacher panel
+// is open over it.
 class BlockTeacherClassPanel : public Component {
  public:
   Button* teacherbutton = nullptr;

@@ -1,5 +1,7 @@
 #include "building/ClassManager.h"
 
+#include <algorithm>
+
 #include "building/Floor.h"
 #include "core/TotalTextManager.h"
 #include "platform/Analytics.h"
@@ -109,6 +111,23 @@ int ClassManager::ManagedFloorIndex() const {
     return -1;
   if (floorType[f] < 0 || floorType[f] >= kTypes) return -1;
   return f;
+}
+
+void ClassManager::CheckTeachers() {
+  std::string floors;
+  const size_t n = std::min(floorNowTeacherlv.size(), floorTotalTeacherlv.size());
+  for (size_t f = 0; f < n; ++f) {
+    int& hired = floorTotalTeacherlv[f];
+    int& now = floorNowTeacherlv[f];
+    if (hired >= 0 && hired <= 4 && now >= 0 && now <= hired) continue;
+    floors += (floors.empty() ? "" : ", ") + std::to_string(f + 1) + " (hired " + std::to_string(hired) +
+              ", assigned " + std::to_string(now) + ")";
+    hired = std::clamp(hired, 0, 4);
+    // A teacher never hired cannot teach: the last one hired takes the class.
+    if (now < 0 || now > hired) now = hired;
+  }
+  if (!floors.empty())
+    Log::Error("Saved teachers out of range on floor " + floors + "; read as the nearest hired teacher");
 }
 
 void ClassManager::AppendNewClass(int type) {

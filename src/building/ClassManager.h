@@ -80,6 +80,9 @@ class ClassManager : public Component {
   float NewClassPrice() const;
   // The managed floor's index, or -1 when none is open or it is not in the lists.
   int ManagedFloorIndex() const;
+  // Brings loaded teacher numbers into range: hired 0..4, assigned at most
+  // the hired count; logs one line naming the floors that were not.
+  void CheckTeachers();
   // Adds the values of a new class of the given type to the six lists.
   void AppendNewClass(int type);
   // Bounds-checked table reads (0 outside the tables).

@@ -1,7 +1,7 @@
 // What the class panels share: the helpers they fill their labels with.
 // Each panel is a component in the file named after it (PriceButton,
 // BlockTeacherClassPanel, ClassLvUp, SpecialFurnitureSetting, NewClassOpen,
-// InstantCompletePanel, TeacherPanel).
+// InstantCompletePanel, TeacherManager).
 #pragma once
 #include <string>
 

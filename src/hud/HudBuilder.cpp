@@ -106,12 +106,14 @@ void BuildBoostColumn(GameObject* hud) {
 }
 
 void BuildStarBuffs(Scene& scene) {
-  GameObject* hall = scene.Find("AlumniHall");
-  if (!hall) {
-    Log::Warning("HudBuilder: no AlumniHall; the star boost icons are left out");
+  // Under the hall's top bar, which is drawn before the hall's panels: they cover the icons, not the other way.
+  GameObject* bar = scene.Find("AlumniHall/TopBar");
+  if (!bar) {
+    Log::Warning("HudBuilder: no AlumniHall/TopBar; the star boost icons are left out");
     return;
   }
-  GameObject* row = Node(hall, "StarBuffs", {0, 0});
+  const Vec3 at = bar->transform.localPosition;
+  GameObject* row = Node(bar, "StarBuffs", {-at.x, -at.y});
   auto* icons = row->AddComponent<AlumniBuffIcon>();
   const int effects[2] = {5, 7};
   for (int k = 0; k < 2; ++k) {
@@ -121,6 +123,10 @@ void BuildStarBuffs(Scene& scene) {
     icons->SGs.push_back(BoxFigure(b->gameObject, 54));
   }
   icons->buffDesobj = Bubble(row, {740, 1590}, {600, 230}, &icons->buffDestext);
+  // The bubble reads over the hall's storeys, which are drawn after the bar.
+  auto* over = icons->buffDesobj->AddComponent<Canvas>();
+  over->overrideSorting = true;
+  over->sortingOrder = 31;
 }
 
 void BuildReviewPanel(GameObject* hud, GameObject* panels, InfoPopupManager* router) {

@@ -103,14 +103,14 @@ GameObject* BuildMinigame(GameObject* canvas) {
   GameObject* quiz = Node(panel, "Quiz", {0, 0}, false);
   UiLabel(Node(quiz, "Title", {0, 600}), UI::수학퀴즈, {760, 90}, 58, kInk)->style.bold = true;
   UiLabel(Node(quiz, "Hint", {0, 480}), UI::수학퀴즈설명, {800, 100}, 34, kInk);
-  GameObject* board = Node(quiz, "Board", {0, 300});
+  GameObject* board = Node(quiz, "Board", {0, 315});
   Box(board, {760, 210}, Color::Rgb(0x3f6b4a), 24);
   m->quiz = Label(Node(board, "Statement", {0, 0}), "", {720, 180}, 104, Color::Rgb(0xfffaf0));
   m->quiz->style.bold = true;
-  Button* o = MakeButton(quiz, "OButton", {-190, 70}, {220, 220}, "button_round", -1, [m] { m->AnswerButton(true); });
-  Pic(Node(o->gameObject, "Icon", {0, 0}), "quiz_o", {170, 170});
-  Button* x = MakeButton(quiz, "XButton", {190, 70}, {220, 220}, "button_round", -1, [m] { m->AnswerButton(false); });
-  Pic(Node(x->gameObject, "Icon", {0, 0}), "quiz_x", {170, 170});
+  Button* o = MakeButton(quiz, "OButton", {-190, 100}, {200, 200}, "button_round", -1, [m] { m->AnswerButton(true); });
+  Pic(Node(o->gameObject, "Icon", {0, 0}), "quiz_o", {150, 150});
+  Button* x = MakeButton(quiz, "XButton", {190, 100}, {200, 200}, "button_round", -1, [m] { m->AnswerButton(false); });
+  Pic(Node(x->gameObject, "Icon", {0, 0}), "quiz_x", {150, 150});
 
   GameObject* cards = Node(panel, "Cards", {0, 0}, false);
   UiLabel(Node(cards, "Title", {0, 600}), UI::카드퀴즈, {760, 90}, 58, kInk)->style.bold = true;

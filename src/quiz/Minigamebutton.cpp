@@ -23,7 +23,7 @@ void Minigamebutton::OnEnable() {
 void Minigamebutton::Update() {
   if (!bar || bar->fillAmount <= 0) return;
   bar->fillAmount -= Time::deltaTime / kSeconds;
-  if (bar->fillAmount <= 0) (panel ? panel : gameObject)->SetActive(false);
+  if (bar->fillAmount <= 0) gameObject->SetActive(false);
 }
 
 void Minigamebutton::ButtonClick() {

@@ -4,7 +4,6 @@
 #pragma once
 #include "platform/Component.h"
 
-class GameObject;
 class GoldCollect;
 class Image;
 class Text;
@@ -13,7 +12,6 @@ class Minigamebutton : public Component {
  public:
   Image* bar = nullptr;          // time left of the offer
   Text* adtext = nullptr;        // the button's label
-  GameObject* panel = nullptr;   // what hides when the time is up (this object when none)
   GoldCollect* payer = nullptr;  // pays the extra reward where the offer is seen
 
   static constexpr float kSeconds = 10;

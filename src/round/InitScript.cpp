@@ -33,6 +33,7 @@ void InitScript::OnEnable() {
   Listen(Events::TeacherData, &InitScript::TeacherData);
 
   LoadClassLists();
+  if (ClassManager::THIS) ClassManager::THIS->CheckTeachers();
   PrefsStore& s = PrefsStore::current();
   totalclass = s.GetInt("TotalClass", 0);
   ReconcileClassCount();

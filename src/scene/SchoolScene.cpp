@@ -18,7 +18,7 @@
 #include "building/NewClassOpen.h"
 #include "building/PriceButton.h"
 #include "building/SpecialFurnitureSetting.h"
-#include "building/TeacherPanel.h"
+#include "building/TeacherPanelBuilder.h"
 #include "chicks/ChickController.h"
 #include "chicks/ChickenPopup.h"
 #include "chicks/EggAnimation.h"
@@ -43,6 +43,7 @@
 #include "rewards/MakeTouchEffect.h"
 #include "rewards/PlusTextMaker.h"
 #include "rewards/ResourcePlustext.h"
+#include "rewards/StarStackBuilder.h"
 #include "rewards/Toucheffect.h"
 #include "round/InitScript.h"
 #include "round/MainGameManager.h"
@@ -131,6 +132,7 @@ Floor* BuildStorey(GameObject* building, int n, std::vector<GameObject*>& floorO
   fig->size = {150, 150};
   fig->SetAnimation("idle", true);
   floor->teacherCharacter = fig;
+  if (n % 2 == 1) AddTeacherBubble(teacher, n);  // every other storey talks
   floor->level = Label(Node(s, "Level", {400, 485}), "", {700, 56}, 38, art::kTextInk, TextAlign::Left);
   floor->level->style.bold = true;
   floor->level->style.outline = 3;
@@ -394,6 +396,7 @@ void BuildHud(Scene& scene, Built& b) {
   Button* alumni = IconButton(hud, "AlumniButton", {80, 1700}, 110, "icon_alumni", [g] { g->OpenAlumniButton(); });
   Button* shop = IconButton(hud, "ShopButton", {1000, 1700}, 110, "icon_shop", [g] { g->ShopButton(); });
   g->ingameOffButtons = {start->gameObject, alumni->gameObject, shop->gameObject};
+  BuildStarStack(hud, {80, 1560});
 
   GameObject* row = Node(hud, "BottomIcons", {0, 0});
   auto* bottom = row->AddComponent<BottomIconListController>();
@@ -496,7 +499,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
       [lvPanel] { lvPanel->SetActive(true); }, 42);
   block->classal = Node(toLevel->gameObject, "Badge", {240, 50}, false);
   Pic(block->classal, "badge_alarm", {56, 56});
-  GameObject* tp = Modal(canvas, "TeacherManagePanel", {860, 1000});
+  GameObject* tp = BuildTeacherPanel(canvas);
   block->teacherbutton = MakeButton(
       mgp, "TeacherButton", {0, -60}, {520, 120}, "button_blue", UI::담임고용, [tp] { tp->SetActive(true); }, 42);
   block->teacheral = Node(block->teacherbutton->gameObject, "Badge", {240, 50}, false);
@@ -505,20 +508,6 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   UiLabel(block->textObj, UI::교실레벨필요, {700, 60}, 32, Color::Rgb(0x9a4a30));
   IconButton(mgp, "CloseButton", {390, 370}, 90, "icon_close", [mg] { mg->SetActive(false); });
   cm->ClassManagePanel = mg;
-  GameObject* tpp = tp->Find("Panel");
-  auto* teachers = tp->AddComponent<TeacherPanel>();
-  teachers->title = Label(Node(tpp, "Title", {0, 420}), "", {700, 80}, 52, ink);
-  for (int k = 1; k <= 4; ++k) {
-    const float y = 250 - 170.0f * static_cast<float>(k - 1);
-    teachers->names[k - 1] =
-        Label(Node(tpp, "Teacher" + std::to_string(k) + "Name", {-170, y}), "", {420, 70}, 36, ink, TextAlign::Left);
-    Button* hire = MakeButton(
-        tpp, "Teacher" + std::to_string(k) + "Button", {230, y}, {330, 100}, "button_yellow", -1,
-        [teachers, k] { teachers->TeacherButtonClick(k); }, 32);
-    teachers->buttons[k - 1] = hire;
-    teachers->actions[k - 1] = Label(Node(hire->gameObject, "Label", {0, 2}), "", {310, 90}, 30, ink);
-  }
-  IconButton(tpp, "CloseButton", {390, 470}, 90, "icon_close", [tp] { tp->SetActive(false); });
   cm->TeacherManagePanel = tp;
 
   // Level-up, with the furniture preview and the special furniture.

@@ -26,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "rewards/GoldCollect.h"
+#include "rewards/StarStack.h"
 #include "scene/StartupScene.h"
 
 namespace {
@@ -363,7 +364,8 @@ TEST_F(Alumni, DonationBoxShowsItsLevelCapacityAndTheFurnitureProduction) {
       nullptr, "Donation");
   EXPECT_EQ(d->lv->text, "3");
   EXPECT_EQ(d->nowMax->text, "1003");
-  EXPECT_EQ(d->nowstarproduction->text, "2.5");
+  // What the hall makes: the pieces' production raised by the pride (effect 4, here 4 at level 0).
+  EXPECT_EQ(d->nowstarproduction->text, "12.5");
 }
 
 TEST_F(Alumni, OutOfRangeSavedStoreysAndDonationLevelAreClampedWithALine) {
@@ -468,6 +470,9 @@ struct Outcome {
   float walkSeconds = 0;        // storey 1 at the highest speed level the class rules allow
   std::array<int, 5> grades{};  // draws per grade of a new class, over a fine grid of rolls
   int taps = 0;                 // egg taps per chick
+  float starsPerMinute = 0;     // what the hall's furniture makes in play
+  float awayHour = 0;           // what an hour away pays
+  float stackRoom = 0;          // how many stars the stack holds
   bool operator==(const Outcome&) const = default;
 };
 
@@ -494,6 +499,11 @@ Outcome Measure(School& s) {
   auto* egg = s.Find("Egg")->GetComponent<SpawnChickens>();
   egg->TapCountSetting();
   o.taps = egg->respawnTapcount;
+  AlumniFurniture::THIS->starProductionPerMin = 10;
+  o.starsPerMinute = StarStack::Production();
+  const DateTime left{2026, 3, 1, 20, 0, 0};
+  o.awayHour = StarStack::AwayPay(left, left.AddSeconds(3600)).value_or(-1);
+  o.stackRoom = StarStack::Capacity();
   return o;
 }
 

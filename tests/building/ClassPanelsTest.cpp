@@ -128,13 +128,19 @@ TEST(ClassPanels, ATeacherIsHiredOnlyAfterAGraduateOfItsGrade) {
   s.Tap("ClassManagePanel/Panel/TeacherButton");
   ASSERT_TRUE(s.Find("TeacherManagePanel")->activeSelf());
   s.Tap("TeacherManagePanel/Panel/Teacher1Button");
+  EXPECT_TRUE(s.Find("TeacherManagePanel/NeedPopup")->activeSelf());
+  EXPECT_FALSE(s.Find("TeacherManagePanel/HirePopup")->activeSelf());
   EXPECT_EQ(ClassManager::THIS->floorTotalTeacherlv[0], 0);
   EXPECT_FLOAT_EQ(InitScript::THIS->feather, 1e6f);
-  EXPECT_EQ(ShortNotice::THIS->shown(), TotalTextManager::UIText(ShortNotice::kNeedsGraduate));
+  s.Tap("TeacherManagePanel/NeedPopup/Panel/OkButton");
   AchievementManagerV::THIS->accumulatedChickenTypes[0] = {0, 1, 0, 0, 0};
+  EventManager::TriggerEvent(Events::TeacherData);
   s.Tap("TeacherManagePanel/Panel/Teacher1Button");
+  s.Tap("TeacherManagePanel/HirePopup/Panel/HireButton");
   EXPECT_EQ(ClassManager::THIS->floorTotalTeacherlv[0], 1);
   s.Tap("TeacherManagePanel/Panel/Teacher2Button");  // no graduate of grade 2
+  EXPECT_TRUE(s.Find("TeacherManagePanel/NeedPopup")->activeSelf());
+  EXPECT_FALSE(s.Find("TeacherManagePanel/HirePopup")->activeSelf());
   EXPECT_EQ(ClassManager::THIS->floorTotalTeacherlv[0], 1);
 }
 }  // namespace

@@ -102,7 +102,7 @@ TEST(BuffIcons, TheHallsStarIconsOpenForTheirRaisedEffectsAndHideTheBubbleWithTh
   GameObject* hall = s.Find("AlumniHall");
   hall->SetActive(true);
   s.t.Step();
-  auto* icons = hall->Find("StarBuffs")->GetComponent<AlumniBuffIcon>();
+  auto* icons = hall->Find("TopBar/StarBuffs")->GetComponent<AlumniBuffIcon>();
   ASSERT_EQ(icons->SGs.size(), 2u);
   EXPECT_EQ(icons->SGs[0]->animationName(), "box_on");
   EXPECT_EQ(icons->SGs[1]->animationName(), "box_off");

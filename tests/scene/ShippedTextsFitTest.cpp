@@ -9,8 +9,11 @@
 #include "achievements/AchievenmentListIngame.h"
 #include "achievements/AchievenmentStack.h"
 #include "achievements/UIAchievement.h"
+#include "building/ClassManager.h"
+#include "building/TeacherTextMaker.h"
 #include "chicks/GraduationInfo.h"
 #include "chicks/NewGraduationAlram.h"
+#include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/Locale.h"
 #include "platform/render/Screenshot.h"
@@ -94,13 +97,33 @@ TEST_P(ShippedTextsFit, InTheSchoolItsPanelsAndNotices) {
       {"ClassLVPanel/Panel/Type",
        [&](int t) { return tm.classstrings[t] + " " + tm.ReturnUIstring(TotalTextManager::UITexts::레벨) + "12"; }},
       {"SpecialPanel/Title", [&](int t) { return tm.class_specialFurnitureNames[t]; }},
-      {"TeacherManagePanel/Panel/Teacher4Name", [&](int t) { return tm.chiken_namestrings[t * 5 + 4]; }},
   };
   for (const Slot& slot : slots) {
     const Text* t = s.Find(slot.text)->GetComponent<Text>();
     for (int type = 0; type < 16; ++type)
       Check(t, slot.fill(type), std::string(slot.text) + " " + std::to_string(type));
   }
+  // The staff room: every teacher's name on its card and in the popups, the
+  // hiring prices, the effect of each number of teachers, the bubble lines.
+  auto at = [&](const std::string& where) { return s.Find(where)->GetComponent<Text>(); };
+  for (int k = 1; k <= 4; ++k)
+    for (const std::string& where :
+         {"TeacherManagePanel/Panel/Teacher" + std::to_string(k) + "Button/Name", std::string("HirePopup/Panel/Name"),
+          std::string("NeedPopup/Panel/Name"), std::string("AssignPopup/Panel/Name")})
+      for (int type = 0; type < 16; ++type) {
+        Check(at(where), tm.chiken_namestrings[type * 5 + k], where + " " + std::to_string(type));
+        const float price = ClassManager::class_furniture_teacher[type][k + 2];
+        Check(at("HirePopup/Panel/Price"),
+              tm.ReturnUIstring(TotalTextManager::UITexts::선생고용가격) + NumberText(price), "hire price");
+        Check(at("TeacherManagePanel/Panel/Teacher" + std::to_string(k) + "Button/Can/Price"), NumberText(price),
+              "card price");
+      }
+  for (const char* where : {"HirePopup/Panel/Description", "NeedPopup/Panel/Description"})
+    Check(at(where), tm.ReturnUIstring(TotalTextManager::UITexts::선생고용조건), where);
+  for (int h = 1; h <= 4; ++h)
+    Check(at("TeacherManagePanel/Panel/Effect"), ClassManager::class_teacherLvText[15 + h], "teacher effect");
+  for (int n = TeacherTextMaker::kFirstLine; n < TeacherTextMaker::kFirstLine + TeacherTextMaker::kLines; ++n)
+    Check(at("Floor1/Teacher/Bubble/Text"), tm.ReturnUIstring(n), "teacher bubble " + std::to_string(n));
   ExpectNoMisfits();
 }
 
