@@ -274,6 +274,8 @@ void AlumniFurniture::FurnitureButtonClick(int floor, int type, int number, Game
     furniturePrice->gameObject->SetActive(!placed && !bought);
     furniturePrice->text = price >= 0 ? NumberText(price) : "-";
   }
+  if (furnitureButtonText)
+    furnitureButtonText->gameObject->transform.localPosition.y = placed || bought ? 0 : buttonTextRaise;
   Set(furnitureButtonText, AlumniUi(placed   ? AlumniUITexts::적용중
                                     : bought ? AlumniUITexts::적용하기
                                              : AlumniUITexts::구매하기));

@@ -50,6 +50,7 @@ class AlumniFurniture : public Component {
   Text* furniturePrice = nullptr;
   Text* furnitureProduction = nullptr;  // the piece's stars per minute
   Text* furnitureButtonText = nullptr;
+  float buttonTextRaise = 0;  // how far the button's text sits above centre while a price shows under it
   TextAsset furnitureCSV;
   CsvTable furnituredata;
   // [storey][slot][item - 1]

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "achievements/AchievementManagerV.h"
 #include "alumni/AlumniFurniture.h"
 #include "alumni/AlumniManager.h"
 #include "app/ScriptRunner.h"
@@ -126,6 +127,50 @@ bool AutoPlayer::TryShopMove() {
     return Press("ShopPanel/Panel/FreeHeartButton") || Press("ShopPanel/Panel/FreeFeatherButton") ||
            Press("ShopPanel/Panel/CloseButton");
   return shop->AnyFreeReward() && Press("ShopButton");
+}
+
+// True when class f's next teacher can be hired and paid now, and was not tried already.
+bool AutoPlayer::WantsTeacher(int f) const {
+  const ClassManager* cm = ClassManager::THIS;
+  const InitScript* init = InitScript::THIS;
+  if (!cm || !init || f < 0 || f >= static_cast<int>(cm->floorTotalTeacherlv.size())) return false;
+  const int t = cm->floorType[f], k = cm->floorTotalTeacherlv[f] + 1;
+  if (k < 1 || k > 4 || t < 0 || t >= ClassManager::kTypes || cm->floorlv[f] < 12) return false;
+  if (std::find(teacherTries_.begin(), teacherTries_.end(), f * 8 + k) != teacherTries_.end()) return false;
+  return AchievementManagerV::Graduates(t, k) > 0 && (k > 3 || cm->floorFurniturelv[f] >= k) &&
+         ClassManager::class_furniture_teacher[t][k + 2] <= init->feather;
+}
+
+// Hires the next teacher of a class that can pay for one: its manage button,
+// the staff room, the card, the hire button; then closes what it opened.
+bool AutoPlayer::TryTeacherMove() {
+  ClassManager* cm = ClassManager::THIS;
+  FloorsManager* fm = FloorsManager::THIS;
+  if (!cm || !fm) return false;
+  if (Visible("HirePopup/Panel/HireButton")) {
+    if (!hiring_) {
+      hiring_ = true;
+      return Press("HirePopup/Panel/HireButton");
+    }
+    hiring_ = false;  // refused: it is still open
+    return Press("HirePopup/Panel/CancelButton");
+  }
+  hiring_ = false;
+  if (Visible("NeedPopup/Panel/OkButton")) return Press("NeedPopup/Panel/OkButton");
+  if (Visible("AssignPopup/Panel/CancelButton")) return Press("AssignPopup/Panel/CancelButton");
+  const int f = cm->ManagedFloorIndex();
+  if (Visible("TeacherManagePanel/Panel/CloseButton")) {
+    if (!WantsTeacher(f)) return Press("TeacherManagePanel/Panel/CloseButton");
+    const int k = cm->floorTotalTeacherlv[f] + 1;
+    teacherTries_.push_back(f * 8 + k);
+    return Press("TeacherManagePanel/Panel/Teacher" + std::to_string(k) + "Button");
+  }
+  if (Visible("ClassManagePanel/Panel/CloseButton"))
+    return WantsTeacher(f) && Press("ClassManagePanel/Panel/TeacherButton");
+  for (Floor* floor : fm->nowCompleted)
+    if (WantsTeacher(floor->nowFloorNum - 1) && Press("Floor" + std::to_string(floor->nowFloorNum) + "/ManageButton"))
+      return true;
+  return false;
 }
 
 bool AutoPlayer::TryVacationMove() {
@@ -315,7 +360,7 @@ void AutoPlayer::BeforeFrame() {
     if (++eggTimer_ % 4 == 0) Press("Egg");
     return;
   }
-  if (TryShopMove() || TryBookMove() || TryFurnitureMove() || TryVacationMove()) {
+  if (TryShopMove() || TryBookMove() || TryFurnitureMove() || TryTeacherMove() || TryVacationMove()) {
     stuck_ = 0;
   } else if (++stuck_ > 90) {
     // Nothing pressable for three seconds: back out of whatever is open.

@@ -1,7 +1,8 @@
 // The automatic player: plays through the real UI with synthetic presses —
 // buys a class when it can, levels classes, starts the semester, taps the
 // egg, ends the semester, closes the graduation panel, empties the star
-// stack when it is full, furnishes the alumni hall with stars to spare — and prints one JSON
+// stack when it is full, furnishes the alumni hall with stars to spare, hires
+// the next teacher of a class when it can pay — and prints one JSON
 // line per paid-out semester on stdout.
 //
 // Contract: BeforeFrame() is called before every frame; it looks at what is
@@ -33,6 +34,8 @@ class AutoPlayer {
   bool TryShopMove();
   bool TapVisiblePopup();
   bool TryQuizMove();
+  bool TryTeacherMove();
+  bool WantsTeacher(int f) const;
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;
   enum class Tap { None, Down, Up } tap_ = Tap::None;
@@ -41,7 +44,9 @@ class AutoPlayer {
   int eggTimer_ = 0;
   int levelTries_ = 0;
   int stuck_ = 0;
-  bool buying_ = false;  // a purchase was pressed in the open furniture detail
+  bool buying_ = false;            // a purchase was pressed in the open furniture detail
+  bool hiring_ = false;            // the hire button was pressed in the open hire popup
+  std::vector<int> teacherTries_;  // floor * 8 + teacher, each hire tried once
   std::string lastPressed_;
   PictorialBookManager* book_ = nullptr;  // found once
   int bookSemester_ = -1;                 // the semester the book was last opened in

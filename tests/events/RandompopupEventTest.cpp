@@ -4,10 +4,12 @@
 
 #include <set>
 
+#include "SchoolFixture.h"
 #include "TestScene.h"
 #include "events/RandompopupEvent.h"
 #include "platform/Log.h"
 #include "platform/ui/Widgets.h"
+#include "round/InitScript.h"
 
 namespace {
 const char* kFourEntries =
@@ -101,5 +103,37 @@ TEST(RandompopupEvent, ABadTableIsLoggedOnceAndShowsEntryZeroOrNothing) {
     }
     EXPECT_EQ(p.log.Lines().size(), 1u) << c.what;
   }
+}
+TEST(RandompopupEvent, EveryShippedLanguageTableHoldsFourGoodEntries) {
+  for (const char* lang : {"ko", "ja", "en"}) {
+    Popup p(TextAsset::Load(QH_SOURCE_DATA_DIR, std::string("RandomPopupEvent_") + lang).text);
+    p.e->gameObject->SetActive(true);
+    EXPECT_EQ(p.e->totalEvnetnum, 4) << lang;
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(p.e->Usable(k)) << lang << " entry " << k;
+    EXPECT_TRUE(p.log.Lines().empty()) << lang;
+  }
+}
+
+TEST(RandompopupEvent, TheSettingsNewsButtonShowsItTheBackKeyLeadsBackAndNothingIsGranted) {
+  School s(SavedSchool(1));
+  s.t.Step();
+  const float heart = InitScript::THIS->heart, feather = InitScript::THIS->feather;
+  s.Tap("SettingsButton");
+  s.Tap("SettingPanel/Panel/EventNewsButton");
+  GameObject* popup = s.Find("RandomPopupEvent");
+  EXPECT_TRUE(popup->activeInHierarchy());
+  EXPECT_FALSE(s.Find("SettingPanel")->activeInHierarchy());
+  EXPECT_FALSE(popup->GetComponent<RandompopupEvent>()->title->text.empty());
+  Input::backKeyDown = true;
+  s.t.Step();
+  Input::backKeyDown = false;
+  EXPECT_FALSE(popup->activeInHierarchy());
+  EXPECT_TRUE(s.Find("SettingPanel")->activeInHierarchy());
+  s.Tap("SettingPanel/Panel/EventNewsButton");
+  s.Tap("RandomPopupEvent/Panel/OkButton");
+  EXPECT_FALSE(popup->activeInHierarchy());
+  EXPECT_FALSE(s.Find("SettingPanel")->activeInHierarchy());
+  EXPECT_EQ(InitScript::THIS->heart, heart);
+  EXPECT_EQ(InitScript::THIS->feather, feather);
 }
 }  // namespace
