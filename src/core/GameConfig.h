@@ -3,8 +3,9 @@
 #include <string>
 
 struct GameConfig {
-  std::string dataDir;     // folder of the .csv tables
-  bool testSpeed = false;  // the test speed switch on the screen (--test-speed)
+  std::string dataDir;            // folder of the .csv tables
+  std::string season = "winter";  // the seasonal event built: "winter", "harvest" or "newyear"
+  bool testSpeed = false;         // the test speed switch on the screen (--test-speed)
 };
 
 // The data folder: DIR given, else the one next to the program, else the source tree's.
