@@ -27,6 +27,7 @@ const Color kInk = art::kTextInk;
 const Color kCream = Color::Rgb(0xfff6e0);
 const Color kNote = Color::Rgb(0x9a4a30);
 const Color kRow = Color::Rgb(0xf7e6c4);
+const Color kMark = Color::Rgb(0x6bbf4e);
 
 struct Build {
   XmasEventManager* m;
@@ -137,6 +138,7 @@ void ExchangeRow(const Build& b, GameObject* page, int i, const char* name, floa
 
 GameObject* BuildExchangePage(const Build& b, GameObject* page) {
   GameObject* ex = Node(page, "ExchangePage", {0, 0});
+  Box(Node(ex, "TabMark", {-235, 482}), {320, 12}, kMark, 6);  // under the tab of the page shown
   ExchangeRow(b, ex, 3, "SkinPair", 350, T::추석한정스킨, T::추석한정스킨설명);
   ExchangeRow(b, ex, 0, "Heart", 110, -1, T::하트설명);
   ExchangeRow(b, ex, 1, "Feather", -130, -1, T::깃털설명);
@@ -149,6 +151,7 @@ GameObject* BuildExchangePage(const Build& b, GameObject* page) {
 GameObject* BuildDicePage(const Build& b, GameObject* page) {
   XmasEventManager* m = b.m;
   GameObject* dice = Node(page, "DicePage", {0, 0}, false);
+  Box(Node(dice, "TabMark", {235, 482}), {320, 12}, kMark, 6);
   GameObject* board = Node(dice, "Board", {0, 160});
   Pic(board, std::string(b.s.boardPicture), {940, 620});
   const auto& squares = m->tables.squares;
@@ -182,7 +185,9 @@ GameObject* BuildDicePage(const Build& b, GameObject* page) {
   Pic(pill, "button_green", {240, 76});
   EventLabel(b, Node(pill, "Label", {0, 2}), T::던지기, {220, 66}, 34)->style.bold = true;
 
-  EventLabel(b, Node(dice, "FreeRollsTitle", {150, -230}), T::무료주사위, {520, 50}, 32, kNote);
+  GameObject* freeTitle = Node(dice, "FreeRollsTitle", {150, -230});
+  EventLabel(b, freeTitle, T::무료주사위, {520, 50}, 32, kNote);
+  m->freeRollsTitle = freeTitle;
   m->남은횟수 = Label(Node(dice, "Rolls", {150, -300}), "", {400, 80}, 60, kInk);
   m->남은횟수->style.bold = true;
   GameObject* notice = Node(dice, "PaidNotice", {150, -410}, false);

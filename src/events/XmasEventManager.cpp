@@ -262,6 +262,7 @@ void XmasEventManager::RefreshLapsText() {
 
 void XmasEventManager::RefreshRollsText() {
   if (막대사탕사용안내) 막대사탕사용안내->SetActive(rollcount <= 0);
+  if (freeRollsTitle) freeRollsTitle->SetActive(rollcount > 0);
   SetText(남은횟수, rollcount <= 0 ? std::to_string(NextRollPrice())
                                    : std::to_string(rollcount) + "/" + std::to_string(tables.freeRolls));
 }

@@ -102,6 +102,7 @@ class XmasEventManager : public Component {
   Text* 남은횟수 = nullptr;  // free rolls or the next price
   Text* 현재완주횟수 = nullptr;
   GameObject* 막대사탕사용안내 = nullptr;  // shown while rolls cost items
+  GameObject* freeRollsTitle = nullptr;    // our "free rolls today" over 남은횟수, hidden with the notice shown
   std::array<Button*, 3> 완주보상들{};
   Image* 얻는아이콘 = nullptr;
   std::array<std::string, 2> 아이콘s{"icon_heart", "icon_feather"};

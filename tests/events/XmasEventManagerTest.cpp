@@ -460,3 +460,58 @@ TEST(XmasEventPage, TheBackKeyClosesThePopupThenThePageNotOpeningTheSettings) {
   EXPECT_FALSE(e.Shown("SeasonEvent"));
 }
 }  // namespace
+
+namespace {
+// The other seasons: the same rules under their own keys, texts, skin and art.
+TEST(XmasEventSeasons, EachSeasonKeepsItsOwnKeysTextsAndSkin) {
+  struct Case {
+    const char* setting;
+    const EventSeason* season;
+    std::string title;  // the page's title in English
+    int skin;
+    const char* icon;
+  };
+  const Case cases[] = {{"winter", &WinterSeason(), "Winter Festival", 2, "icon_candy"},
+                        {"harvest", &HarvestSeason(), "Harvest Festival", 1, "icon_songpyeon"},
+                        {"newyear", &NewYearSeason(), "New Year Festival", 2, "icon_luckybag"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    Locale::Set(Language::English);
+    FakeClock clock(kNoon);
+    TestScene t(TestScene::Build{}, [&](Scene& s) {
+      Clock::SetCurrent(&clock);
+      PrefsStore::current().SetInt(c.season->balanceKey, 5000);
+      GameConfig config{QH_SOURCE_DATA_DIR};
+      config.season = c.setting;
+      BuildSchoolScene(s, config);
+    });
+    t.Step(2);
+    XmasEventManager& m = *XmasEventManager::THIS;
+    EXPECT_EQ(&m.season, c.season);
+    m.OpenEventPanel(1);
+    EXPECT_EQ(ScriptRunner::FindByName(t.scene(), "EventPage/Title")->GetComponent<Text>()->text, c.title);
+    EXPECT_EQ(ScriptRunner::FindByName(t.scene(), "EventButton/Icon")->GetComponent<Image>()->sprite, c.icon);
+    EXPECT_EQ(m.balance(), 5000);
+    m.RollDice(2);
+    for (int i = 0; i < 900 && m.nowGame; ++i) t.Step();
+    EXPECT_EQ(PrefsStore::current().GetInt(c.season->positionKey), 2);
+    for (const EventSeason* other : Seasons())
+      if (other != c.season) {
+        EXPECT_FALSE(PrefsStore::current().HasKey(other->positionKey)) << other->name;
+      }
+    m.GetSkin();
+    EXPECT_TRUE(SkinManager::THIS->OwnsChickSkin(c.skin));
+    EXPECT_EQ(PrefsStore::current().GetInt(c.season->balanceKey), 0);
+    // Caught event items always go to the winter balance.
+    XmasEventManager::AddXmasCandy(25);
+    EXPECT_EQ(PrefsStore::current().GetInt(WinterSeason().balanceKey), 25);
+    EXPECT_EQ(m.balance(), c.season == &WinterSeason() ? 25 : 0);
+  }
+}
+
+TEST(XmasEventSeasons, AnUnknownSeasonSettingBuildsWinter) {
+  LogCapture log;
+  EXPECT_EQ(&SeasonNamed("summer"), &WinterSeason());
+  EXPECT_TRUE(log.Contains("no season \"summer\""));
+}
+}  // namespace
