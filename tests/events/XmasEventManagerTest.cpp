@@ -535,3 +535,17 @@ TEST(XmasEventPage, DuringARollTheDieIsBlockedButTheTabsAreNot) {
                 : 2);
 }
 }  // namespace
+
+namespace {
+TEST(XmasEventPage, TheSkinPanelsEventButtonOpensTheExchangeTab) {
+  Event e;
+  e.school.Press("SeasonEvent/Popup/CloseButton");
+  ASSERT_FALSE(e.Shown("SeasonEvent"));
+  SkinManager::THIS->ChickInfoSetting(SkinManager::kWinterSkin);
+  SkinManager::THIS->ChickSkinApply();  // not owned: the event page instead
+  EXPECT_TRUE(e.Shown("SeasonEvent/EventPage/ExchangePage"));
+  EXPECT_FALSE(e.Shown("SeasonEvent/EventPage/DicePage"));
+  EXPECT_FALSE(e.Interactable("SeasonEvent/EventPage/ExchangeTab"));
+  EXPECT_TRUE(e.Interactable("SeasonEvent/EventPage/DiceTab"));
+}
+}  // namespace
