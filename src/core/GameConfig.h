@@ -5,7 +5,10 @@
 struct GameConfig {
   std::string dataDir;            // folder of the .csv tables
   std::string season = "winter";  // the seasonal event built: "winter", "harvest" or "newyear"
-  bool testSpeed = false;         // the test speed switch on the screen (--test-speed)
+  // The network time server: "none" skips the fetch (so no daily reward), ""
+  // takes the stored setting or the built-in default.
+  std::string timeUrl = "none";
+  bool testSpeed = false;  // the test speed switch on the screen (--test-speed)
 };
 
 // The data folder: DIR given, else the one next to the program, else the source tree's.

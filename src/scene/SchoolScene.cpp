@@ -35,6 +35,7 @@
 #include "events/XmasEventManager.h"
 #include "festival/FestivalBuilder.h"
 #include "hud/HudBuilder.h"
+#include "notifications/DailyRewardPanelBuilder.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
@@ -641,6 +642,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
 
   BuildMinigamePanels(canvas, router);
   BuildRandomPopup(canvas, sp, config);
+  BuildDailyRewardPanels(canvas, router, config);
 }
 }  // namespace
 
