@@ -10,6 +10,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/physics/TriggerContacts.h"
@@ -22,6 +23,7 @@
 
 void ResetEngineGlobals() {
   Time::Reset();
+  Screen::Reset();
   Random::InitState(7);
   Locale::Set(Language::English);
   Input::BeginFrame();
