@@ -1,12 +1,27 @@
 #include "hud/FlowTextMaker.h"
 
+#include <algorithm>
+
 #include "core/TotalTextManager.h"
+#include "hud/FlowText.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/ui/Text.h"
 
 using Flow = TotalTextManager::FlowTexts;
+
+float FlowTextMaker::ApproximateWidth(std::string_view text, float size) {
+  // Hangul and kana are about a square each, Latin letters a little over half of one.
+  float w = 0;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    w += n >= 3 ? size : 0.6f * size;
+    i += n;
+  }
+  return w;
+}
 
 void FlowTextMaker::OnEnable() {
   Listen(Events::GameStart, &FlowTextMaker::Gamestart);
@@ -40,14 +55,24 @@ void FlowTextMaker::MakeLine(int row) {
       return;
     }
   }
+  // Lines that leave from the same height queue up instead of being drawn over each other.
+  float x = at.x;
+  for (const auto& other : gameObject->children()) {
+    const Text* ot = other->GetComponent<Text>();
+    if (other->destroying() || !other->activeSelf() || !ot || other->transform.localPosition.y != at.y) continue;
+    x = std::max(x, other->transform.localPosition.x + ApproximateWidth(ot->text, ot->style.size) + kLineGap);
+  }
   GameObject* line = scene()->Instantiate(
       [&](GameObject* o) {
         textTemplate(o);
-        o->transform.localPosition = {at.x, at.y, 0};
+        o->transform.localPosition = {x, at.y, 0};
       },
       gameObject, "FlowLine");
   const float r = Random::Value(), g = Random::Value(), b = Random::Value();
   ++linesMade;
+  // A line that waits in the queue lives the longer for it.
+  if (auto* flow = line->GetComponent<FlowText>(); flow && x > at.x && flow->speed > 0)
+    flow->lifetime += (x - at.x) / (flow->speed * 30.0f);
   Text* t = line->GetComponent<Text>();
   if (!t) return;
   if (row != kTemplateText) t->text = text;

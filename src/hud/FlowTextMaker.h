@@ -15,6 +15,7 @@
 //   once when an achievement is reached.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/EventManager.h"
@@ -41,6 +42,10 @@ class FlowTextMaker : public Component {
   void NewChick(GameObject* obj, EventParam param);
   void FreeFeather(GameObject* obj, EventParam param);
   void Achievement(GameObject* obj = nullptr, EventParam param = std::nullopt);
+
+  static constexpr float kLineGap = 80;  // between lines queued at one height
+  // Estimated drawn width of a line: queueing needs no font.
+  static float ApproximateWidth(std::string_view text, float size);
 
   // Every line made in the run so far, for the automatic player's report.
   static inline long long linesMade = 0;

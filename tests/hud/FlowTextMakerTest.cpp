@@ -3,6 +3,7 @@
 // screen width, and an empty row skipped with one log line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -106,6 +107,17 @@ TEST(FlowTextMaker, AFestivalStartMakesFiveLinesAtIndependentPointsAndColours) {
     reds.insert(l->color.r);
   }
   EXPECT_GT(xs.size(), 1u) << "each line draws its own start point";
+  // Lines at one height queue behind each other rather than overlap, and live long enough to cross.
+  std::vector<Text*> byX(lines.begin(), lines.end());
+  std::sort(byX.begin(), byX.end(), [](Text* a, Text* b) {
+    return a->gameObject->transform.localPosition.x < b->gameObject->transform.localPosition.x;
+  });
+  for (size_t i = 1; i < byX.size(); ++i)
+    EXPECT_GE(byX[i]->gameObject->transform.localPosition.x,
+              byX[i - 1]->gameObject->transform.localPosition.x +
+                  FlowTextMaker::ApproximateWidth(byX[i - 1]->text, byX[i - 1]->style.size) + FlowTextMaker::kLineGap);
+  const FlowText* last = byX.back()->gameObject->GetComponent<FlowText>();
+  EXPECT_GT(last->lifetime * last->speed * 30, byX.back()->gameObject->transform.localPosition.x);
   EXPECT_EQ(reds.size(), 5u) << "each line draws its own colour";
   EXPECT_FALSE(k.maker->nowPlayed);
 }
