@@ -23,6 +23,7 @@
 #include "rewards/StarStack.h"
 #include "round/InitScript.h"
 #include "round/MainGameManager.h"
+#include "title/TitleSetting.h"
 
 AutoPlayer::AutoPlayer(Scene& scene) : scene_(scene) {
   reporter_ = scene.CreateRoot("AutoPlayer")->AddComponent<SemesterReporter>();
@@ -88,6 +89,15 @@ bool AutoPlayer::TapVisiblePopup() {
     return true;
   }
   return false;
+}
+
+// While the title is up nothing else is pressed: skip the prologue, allow
+// notifications (the switch's default), then start once the logo is in.
+bool AutoPlayer::TryTitleMove() {
+  const TitleSetting* title = TitleSetting::THIS;
+  if (!title || !title->gameObject->activeInHierarchy()) return false;
+  if (!Press("PrologueSkipButton") && !Press("PushAgreeButton")) Press("TitleStartButton");
+  return true;
 }
 
 bool AutoPlayer::TryQuizMove() {
@@ -335,6 +345,7 @@ void AutoPlayer::BeforeFrame() {
   }
   const MainGameManager* game = MainGameManager::THIS;
   if (!game) return;
+  if (TryTitleMove()) return;
   if (TryQuizMove()) return;
   // A new graduate's notice covers the results until it is closed.
   if (Visible("NewGraduateNotice/Panel/CloseButton")) {

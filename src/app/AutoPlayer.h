@@ -5,6 +5,9 @@
 // the next teacher of a class when it can pay — and prints one JSON
 // line per paid-out semester on stdout.
 //
+// From a new store it first skips the prologue, answers the push question and
+// presses start on the title.
+//
 // Contract: BeforeFrame() is called before every frame; it looks at what is
 // on screen and sets the frame's pointer input. Presses go through hit
 // testing, so a covered control is not pressed (the player scrolls first).
@@ -33,6 +36,7 @@ class AutoPlayer {
   bool TryBookMove();
   bool TryShopMove();
   bool TapVisiblePopup();
+  bool TryTitleMove();
   bool TryQuizMove();
   bool TryTeacherMove();
   bool WantsTeacher(int f) const;

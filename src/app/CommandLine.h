@@ -23,6 +23,7 @@ struct CommandLine {
   std::string script;
   bool gallery = false;
   bool stats = false;
+  bool skipIntro = false;
   bool help = false;
 
   // Parses argv[1..]; on a bad option returns false with a one-line reason.

@@ -112,6 +112,7 @@ int RunGame(const CommandLine& cl, const char* programPath) {
 
   GameConfig config;
   config.dataDir = ResolveDataDir(cl.data, programPath);
+  config.intro = !cl.skipIntro;
   int code = 0;
   std::unique_ptr<OffscreenTarget> shots;
   RunStats stats;

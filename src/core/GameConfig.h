@@ -4,6 +4,7 @@
 
 struct GameConfig {
   std::string dataDir;  // folder of the .csv tables
+  bool intro = false;   // the prologue or the title before the school
 };
 
 // The data folder: DIR given, else the one next to the program, else the source tree's.
