@@ -63,9 +63,13 @@ void AlumniFurniture::Awake() {
   THIS = this;
   LoadCatalogue();
   AlumniManager* m = AlumniManager::THIS;
-  // A first start has no placements yet: every storey gets the first storey's slots, all empty.
+  // A first start has no placements yet: every storey gets the first storey's
+  // slots, all empty. A storey that holds a list keeps it (the first one may
+  // only have been unreadable).
   if (m && PrefArrays::GetIntArray(kPlacedKey + "0").empty()) {
+    m->설치된가구list.resize(kStoreys);
     for (int s = 0; s < kStoreys; ++s) {
+      if (!m->설치된가구list[s].empty()) continue;
       m->설치된가구list[s].assign(static_cast<size_t>(Slots(0)), 0);
       PrefArrays::SetIntArray(kPlacedKey + std::to_string(s), m->설치된가구list[s]);
     }
@@ -274,6 +278,8 @@ void AlumniFurniture::FurnitureButtonClick(int floor, int type, int number, Game
     furniturePrice->gameObject->SetActive(!placed && !bought);
     furniturePrice->text = price >= 0 ? NumberText(price) : "-";
   }
+  if (furnitureButtonText)
+    furnitureButtonText->gameObject->transform.localPosition.y = placed || bought ? 0 : buttonTextRaise;
   Set(furnitureButtonText, AlumniUi(placed   ? AlumniUITexts::적용중
                                     : bought ? AlumniUITexts::적용하기
                                              : AlumniUITexts::구매하기));

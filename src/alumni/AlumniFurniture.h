@@ -20,7 +20,8 @@
 //   not one makes it produce 0 (one line each).
 // - Every storey's placement list is at least as long as its slots (missing
 //   entries read 0, nothing placed, with one line); the first start creates
-//   four zero-filled lists as long as the first storey's slots and saves them.
+//   four zero-filled lists as long as the first storey's slots and saves them
+//   (a storey that already holds a list keeps it).
 // - starProductionPerMin is finite and never negative.
 // - Triggers "AlumniFurnitureApply" after each purchase or placement.
 #pragma once
@@ -50,6 +51,7 @@ class AlumniFurniture : public Component {
   Text* furniturePrice = nullptr;
   Text* furnitureProduction = nullptr;  // the piece's stars per minute
   Text* furnitureButtonText = nullptr;
+  float buttonTextRaise = 0;  // how far the button's text sits above centre while a price shows under it
   TextAsset furnitureCSV;
   CsvTable furnituredata;
   // [storey][slot][item - 1]

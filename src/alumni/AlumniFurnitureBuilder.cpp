@@ -102,6 +102,7 @@ GameObject* BuildDetail(GameObject* root, AlumniFurniture* f) {
   Button* buy = MakeButton(d, "BuyButton", {540, 640}, {460, 150}, "button_green", -1, [f] { f->BuyOrApply(); });
   f->furnitureButtonText = Label(Node(buy->gameObject, "Label", {0, 34}), "", {420, 54}, 40, kInk);
   f->furnitureButtonText->style.bold = true;
+  f->buttonTextRaise = 34;
   f->furniturePrice = StarPrice(buy->gameObject, {24, -30}, {220, 50}, 40);
   IconButton(d, "CloseButton", {900, 1470}, 90, "icon_close", [d] { d->SetActive(false); });
   f->buyingfurniturePanel = d;

@@ -14,9 +14,11 @@
 #include "building/FloorsManager.h"
 #include "chicks/ChickController.h"
 #include "chicks/ObjectPooler.h"
+#include "events/XmasEventManager.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
@@ -24,6 +26,10 @@
 #include "round/InitScript.h"
 #include "round/MainGameManager.h"
 #include "title/TitleSetting.h"
+
+DateTime GameTimeClock::Now() const {
+  return DateTime{2026, 12, 24, 9, 0, 0}.AddSeconds(static_cast<int64_t>(Time::time));
+}
 
 AutoPlayer::AutoPlayer(Scene& scene) : scene_(scene) {
   reporter_ = scene.CreateRoot("AutoPlayer")->AddComponent<SemesterReporter>();
@@ -236,6 +242,37 @@ bool AutoPlayer::TryVacationMove() {
   return Press("StartButton");
 }
 
+bool AutoPlayer::TryEventMove() {
+  XmasEventManager* m = XmasEventManager::THIS;
+  if (!m) return false;
+  if (m->EvnetPopup && m->EvnetPopup->activeInHierarchy()) return Press("SeasonEvent/Popup/HideTodayButton");
+  const bool open = m->eventPanel && m->eventPanel->activeInHierarchy();
+  const DateTime now = Clock::current().Now();
+  const int today = now.year * 10000 + now.month * 100 + now.day;
+  if (!open) return today != eventDay_ && Press("EventButton");
+  if (today != eventDay_) {
+    eventDay_ = today;
+    exchanged_ = false;
+  }
+  if (m->nowGame) return true;  // the token is walking
+  if (m->rollcount > 0) {
+    if (Visible("SeasonEvent/EventPage/DiceTab")) return Press("SeasonEvent/EventPage/DiceTab");
+    return Press("DicePage/DiceButton");
+  }
+  if (!exchanged_) {
+    static const char* const kRows[4] = {"Heart", "Feather", "Star", "SkinPair"};
+    for (int i = 0; i < 4; ++i) {
+      const std::string button = std::string("ExchangePage/") + kRows[i] + "Button";
+      if (m->balance() < m->tables.exchanges[static_cast<size_t>(i)].price) continue;
+      if (Visible("SeasonEvent/EventPage/ExchangeTab")) return Press("SeasonEvent/EventPage/ExchangeTab");
+      if (!Visible(button)) continue;
+      exchanged_ = true;
+      return Press(button);
+    }
+  }
+  return Press("SeasonEvent/EventPage/CloseButton");
+}
+
 namespace {
 struct Piece {
   int s = -1, t = 0, n = 0;
@@ -371,7 +408,7 @@ void AutoPlayer::BeforeFrame() {
     if (++eggTimer_ % 4 == 0) Press("Egg");
     return;
   }
-  if (TryShopMove() || TryBookMove() || TryFurnitureMove() || TryTeacherMove() || TryVacationMove()) {
+  if (TryShopMove() || TryBookMove() || TryFurnitureMove() || TryTeacherMove() || TryEventMove() || TryVacationMove()) {
     stuck_ = 0;
   } else if (++stuck_ > 90) {
     // Nothing pressable for three seconds: back out of whatever is open.

@@ -5,6 +5,9 @@
 // the next teacher of a class when it can pay — and prints one JSON
 // line per paid-out semester on stdout.
 //
+// Once a day of its clock it also opens the seasonal event, rolls the free
+// dice, makes one exchange it can afford and closes the page.
+//
 // From a new store it first skips the prologue, answers the push question and
 // presses start on the title.
 //
@@ -15,11 +18,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
+
 class GameObject;
 class Scene;
 class ChickController;
 class PictorialBookManager;
 class SemesterReporter;
+
+// The automatic player's wall clock: a fixed morning plus the game time run,
+// so its days (and a seeded run) do not depend on when it is started.
+class GameTimeClock final : public Clock {
+ public:
+  DateTime Now() const override;
+  DateTime UtcNow() const override { return Now(); }
+};
 
 class AutoPlayer {
  public:
@@ -31,6 +44,7 @@ class AutoPlayer {
   bool Press(const std::string& name);
   bool Visible(const std::string& name) const;
   bool TryVacationMove();
+  bool TryEventMove();
   bool TryStarMove();
   bool TryFurnitureMove();
   bool TryBookMove();
@@ -52,6 +66,8 @@ class AutoPlayer {
   bool hiring_ = false;            // the hire button was pressed in the open hire popup
   std::vector<int> teacherTries_;  // floor * 8 + teacher, each hire tried once
   std::string lastPressed_;
+  int eventDay_ = 0;                      // the date (yyyymmdd) the event page was last visited
+  bool exchanged_ = false;                // the one exchange of that day is made
   PictorialBookManager* book_ = nullptr;  // found once
   int bookSemester_ = -1;                 // the semester the book was last opened in
   // The minigame's panels, found once; the quiz move looks further only while one is shown.

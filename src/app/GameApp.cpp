@@ -110,6 +110,10 @@ int RunGame(const CommandLine& cl, const char* programPath) {
     if (audio) AudioDevice::SetCurrent(audio.get());
   }
 
+  // A headless automatic run lives on its own days, so a seed plays the same game whenever it runs.
+  GameTimeClock gameClock;
+  if (cl.autoplay && cl.headless) Clock::SetCurrent(&gameClock);
+
   GameConfig config;
   config.dataDir = ResolveDataDir(cl.data, programPath);
   config.intro = !cl.skipIntro;
@@ -192,6 +196,7 @@ int RunGame(const CommandLine& cl, const char* programPath) {
     if (cl.dumpState) std::printf("%s\n", DumpStateJson().c_str());
   }
   shots.reset();
+  if (cl.autoplay && cl.headless) Clock::SetCurrent(nullptr);
   if (cl.stats) std::fprintf(stderr, "%s\n", stats.Line().c_str());
   AudioDevice::SetCurrent(nullptr);
   audio.reset();

@@ -3,8 +3,9 @@
 #include <string>
 
 struct GameConfig {
-  std::string dataDir;  // folder of the .csv tables
-  bool intro = false;   // the prologue or the title before the school
+  std::string dataDir;            // folder of the .csv tables
+  std::string season = "winter";  // the seasonal event built: "winter", "harvest" or "newyear"
+  bool intro = false;             // the prologue or the title before the school
 };
 
 // The data folder: DIR given, else the one next to the program, else the source tree's.

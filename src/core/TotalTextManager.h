@@ -205,6 +205,43 @@ class TotalTextManager : public Component {
       하늘깃털 = 14
     };
   };
+  // Texts of the winter and New Year dice events (the harvest table uses the same numbers).
+  struct XmasCandyTexts {
+    enum Value : int {
+      이벤트팝업제목 = 0,
+      이벤트기간 = 1,
+      송편이벤 = 2,
+      주사위이벤 = 3,
+      하루안보기 = 11,
+      보유송편 = 12,
+      교환하기 = 13,
+      완료 = 14,
+      송편설명 = 16,
+      병아리스킨 = 17,
+      학교스킨 = 19,
+      추석한정스킨 = 29,
+      추석한정스킨설명 = 30,
+      하트설명 = 32,
+      깃털설명 = 33,
+      별설명 = 34,
+      교환횟수제한 = 35,
+      던지기 = 36,
+      완주1 = 37,
+      완주2 = 38,
+      완주3 = 39,
+      완주보상 = 47,
+      무료주사위 = 49,  // our rows 49..52: free rolls, paid-roll notice, free roll, lap complete
+      유료주사위안내 = 50,
+      한번더 = 51,
+      한바퀴완주 = 52,
+      송편이벤트 = 53,
+      주사위이벤트 = 54,
+      추석이벤트 = 59,
+      완주횟수 = 60,
+      사용 = 61
+    };
+  };
+  using SongpyeonTexts = XmasCandyTexts;
 
  private:
   static const std::string& At(const std::vector<std::string>& a, int t);

@@ -113,6 +113,10 @@ void StarStack::GetStars() {
       label->SetParent(starButton->parent());
       label->SetPosition(starButton->position());
     }
+    if (GameObject* star = ObjectPooler::THIS->GetPooledStarObj()) {
+      star->SetParent(starButton->parent());
+      star->SetPosition(starButton->position());
+    }
   }
   InitScript::THIS->AddStars(stars);
   collectedTotal += stars;

@@ -29,7 +29,9 @@
 #include "chicks/Teleport_end.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
+#include "events/EventPanelBuilder.h"
 #include "events/RandomPopupBuilder.h"
+#include "events/XmasEventManager.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
@@ -420,6 +422,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   router->SkinPanel = BuildSkinPanel(canvas);
   router->PictorialBook = BuildPictorialBook(canvas, config, b.bookButton);
   SkinManager* skins = FindSkinManager(scene);
+  router->selfClosingPanels.push_back(BuildSeasonalEvent(canvas, b.hud, config)->전체패널);
   // The school's decorations and the snack shop's chicks wear the applied skins.
   AddSchoolDecoration(skins, scene.Find("World/School/Ground"), "SkinDeco", {540, 560}, {1000, 120});
   for (int i = 0; i < 3; ++i)

@@ -288,3 +288,18 @@ TEST(FurnitureBalance, EveryShippedPieceIsForSaleMakesStarsAndPaysBackInHours) {
   EXPECT_GT(pieces, 0);
 }
 }  // namespace
+
+namespace {
+// A broken first storey's list is no first start: the other storeys keep what
+// they hold, and only the broken list starts again empty.
+TEST_F(Catalogue, ABrokenFirstStoreyListLeavesTheOtherStoreysPlacements) {
+  PrefsStore::current().SetString("설치된가구list0", "not base64 at all");
+  PrefArrays::SetIntArray("설치된가구list2", {1, 0});
+  Make("head\n" + Row("0", "0", "0", "10", "1") + Row("1", "0", "1", "10", "1") + Row("2", "2", "0", "10", "1"));
+  const AlumniManager& m = *AlumniManager::THIS;
+  EXPECT_EQ(m.설치된가구list[0], (std::vector<int>{0, 0}));
+  EXPECT_EQ(m.설치된가구list[2], (std::vector<int>{1, 0}));
+  EXPECT_EQ(PrefArrays::GetIntArray("설치된가구list2"), (std::vector<int>{1, 0}));
+  EXPECT_EQ(PrefArrays::GetIntArray("설치된가구list0"), (std::vector<int>{0, 0}));
+}
+}  // namespace

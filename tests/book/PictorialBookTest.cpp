@@ -190,6 +190,12 @@ TEST(PictorialBook, ThePlainChickClaimSurvivesARestart) {
     b.s.Tap("Detail/BackButton");
     b.s.t.Step(2);
     for (int t : {1, 3}) EXPECT_FALSE(b.CellBadge(t, 0)) << t;  // claimed in every class already
+    const float h = b.heart();
+    b.s.Tap("PictorialBook/Panel/Grid/Cell5");
+    EXPECT_FALSE(b.m().rewardPanel->activeSelf());
+    b.m().ReceiveReward();
+    EXPECT_FLOAT_EQ(b.heart(), h);
+    b.s.Tap("Detail/BackButton");
     for (const auto& [k, v] : b.s.t.store.values()) saved[k] = v;
   }
   Book again([&] {

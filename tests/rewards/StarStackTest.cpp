@@ -233,5 +233,8 @@ TEST(StarStackButton, CollectingShowsTheWholeStarsAndCreditsAll) {
       EXPECT_EQ(t->parent(), button->parent());
     }
   EXPECT_EQ(labels, 1);
+  int stars = 0;
+  for (GameObject* t : ObjectPooler::THIS->pooledStars) stars += t->activeInHierarchy();
+  EXPECT_EQ(stars, 1) << "a star pops on the button";
 }
 }  // namespace

@@ -66,6 +66,17 @@ constexpr Named kPictures[] = {
     {"egg", [](Painter& p) { IconEgg(p, false); }, 100, 120, false},
     {"egg_cracked", [](Painter& p) { IconEgg(p, true); }, 100, 120, false},
     {"nest", Nest, 200, 100, false},
+    {"icon_candy", IconCandy, 100, 100, false},
+    {"icon_songpyeon", IconSongpyeon, 100, 100, false},
+    {"icon_luckybag", IconLuckyBag, 100, 100, false},
+    {"icon_dice", IconDice, 100, 100, false},
+    {"board_start", BoardStart, 100, 100, false},
+    {"board_winter", [](Painter& p) { BoardGround(p, 0); }, 940, 620, true},
+    {"board_harvest", [](Painter& p) { BoardGround(p, 1); }, 940, 620, true},
+    {"board_newyear", [](Painter& p) { BoardGround(p, 2); }, 940, 620, true},
+    {"board_tile_winter", [](Painter& p) { BoardTile(p, 0); }, 100, 100, false},
+    {"board_tile_harvest", [](Painter& p) { BoardTile(p, 1); }, 100, 100, false},
+    {"board_tile_newyear", [](Painter& p) { BoardTile(p, 2); }, 100, 100, false},
 };
 
 struct Pill3 {

@@ -60,6 +60,15 @@ void IconLevel(Painter& p);
 void IconEgg(Painter& p, bool cracked);
 void Nest(Painter& p);
 
+// EventBoard (season: 0 winter, 1 harvest, 2 New Year)
+void IconCandy(Painter& p);
+void IconSongpyeon(Painter& p);
+void IconLuckyBag(Painter& p);
+void IconDice(Painter& p);
+void BoardGround(Painter& p, int season);
+void BoardTile(Painter& p, int season);
+void BoardStart(Painter& p);
+
 // UiPieces
 void Panel(Painter& p, Rect r);
 void PanelHeader(Painter& p, Rect r);

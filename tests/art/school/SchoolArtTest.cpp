@@ -95,15 +95,28 @@ std::vector<std::string> Furniture() {
 }
 const std::vector<std::string> kStoreys = {
     "ground_storey", "heaven_storey", "graduation_area", "shop_storey", "building_site", "scaffolding", "roof"};
-const std::vector<std::string> kStretchedUi = {"panel",       "panel_header", "button_green", "button_yellow",
-                                               "button_blue", "button_red",   "button_grey",  "gauge_bg",
-                                               "gauge_fill",  "sky"};
-const std::vector<std::string> kObjects = {
-    "button_round",   "badge_alarm", "badge_new",   "icon_heart",    "icon_feather", "icon_star",  "icon_settings",
-    "icon_close",     "icon_plus",   "icon_play",   "icon_stop",     "icon_fast",    "icon_book",  "icon_trophy",
-    "icon_skin",      "icon_shop",   "icon_alumni", "icon_arrow_up", "icon_auto",    "icon_sound", "icon_music",
-    "icon_vibration", "icon_bell",   "icon_quit",   "icon_lock",     "icon_teacher", "icon_level", "egg",
-    "egg_cracked",    "nest"};
+const std::vector<std::string> kStretchedUi = {
+    "panel",    "panel_header", "button_green", "button_yellow", "button_blue",   "button_red",   "button_grey",
+    "gauge_bg", "gauge_fill",   "sky",          "board_winter",  "board_harvest", "board_newyear"};
+const std::vector<std::string> kObjects = {"button_round",       "badge_alarm",
+                                           "badge_new",          "icon_heart",
+                                           "icon_feather",       "icon_star",
+                                           "icon_settings",      "icon_close",
+                                           "icon_plus",          "icon_play",
+                                           "icon_stop",          "icon_fast",
+                                           "icon_book",          "icon_trophy",
+                                           "icon_skin",          "icon_shop",
+                                           "icon_alumni",        "icon_arrow_up",
+                                           "icon_auto",          "icon_sound",
+                                           "icon_music",         "icon_vibration",
+                                           "icon_bell",          "icon_quit",
+                                           "icon_lock",          "icon_teacher",
+                                           "icon_level",         "egg",
+                                           "egg_cracked",        "nest",
+                                           "icon_candy",         "icon_songpyeon",
+                                           "icon_luckybag",      "icon_dice",
+                                           "board_start",        "board_tile_winter",
+                                           "board_tile_harvest", "board_tile_newyear"};
 
 std::vector<std::string> Backgrounds() {
   std::vector<std::string> v = Rooms();
