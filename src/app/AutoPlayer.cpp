@@ -145,6 +145,20 @@ bool AutoPlayer::TryShopMove() {
   return shop->AnyFreeReward() && Press("ShopButton");
 }
 
+// Catch what falls while it is on screen and not covered; take the doubled feathers.
+bool AutoPlayer::TryFallingMove() {
+  if (Visible("FallingFeatherPanel/Panel/DoubleButton")) return Press("FallingFeatherPanel/Panel/DoubleButton");
+  const char* names[2] = {"Falling/Feather", "Falling/EventItem"};
+  for (int i = 0; i < 2; ++i) {
+    if (!fallers_[i]) fallers_[i] = ScriptRunner::FindByName(scene_, names[i]);
+    const GameObject* o = fallers_[i];
+    if (!o || !o->activeInHierarchy()) continue;
+    const Vec3 at = o->transform.localPosition;
+    if (at.y > 80 && at.y < 1780 && at.x > 40 && at.x < 1040 && Press(names[i])) return true;
+  }
+  return false;
+}
+
 // True when class f's next teacher can be hired and paid now, and was not tried already.
 bool AutoPlayer::WantsTeacher(int f) const {
   const ClassManager* cm = ClassManager::THIS;
@@ -397,6 +411,7 @@ void AutoPlayer::BeforeFrame() {
     Press("GraduationPanel/Panel/CloseButton");
     return;
   }
+  if (TryFallingMove()) return;
   if (Visible("EndButton")) {
     Press("EndButton");
     return;

@@ -49,6 +49,7 @@ class AutoPlayer {
   bool TryFurnitureMove();
   bool TryBookMove();
   bool TryShopMove();
+  bool TryFallingMove();
   bool TapVisiblePopup();
   bool TryTitleMove();
   bool TryQuizMove();
@@ -76,5 +77,6 @@ class AutoPlayer {
   bool retried_ = false;
   // Each pooled chick's controller as first found; looked up again only when it is no longer live.
   std::vector<ChickController*> controllers_;
-  const void* controllersPool_ = nullptr;  // the pool they were found in
+  const void* controllersPool_ = nullptr;        // the pool they were found in
+  GameObject* fallers_[2] = {nullptr, nullptr};  // the falling feather and event item, found once
 };

@@ -218,8 +218,9 @@ GameObject* BuildDicePage(const Build& b, GameObject* page) {
   m->payer = gain->AddComponent<GoldCollect>();
   m->획득패널 = gain;
 
-  GameObject* block = Node(dice, "BlockPanel", {0, -100}, false);
-  Box(block, {1000, 1300}, Color::Clear())->raycastTarget = true;
+  // Over the board and the dice; the tabs and the close button stay free.
+  GameObject* block = Node(dice, "BlockPanel", {0, -140}, false);
+  Box(block, {1000, 1240}, Color::Clear())->raycastTarget = true;
   m->blockPanel = block;
   return dice;
 }

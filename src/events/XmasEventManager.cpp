@@ -213,6 +213,7 @@ void XmasEventManager::DailyReset(bool onlyOnNewDay) {
     return;
   }
   if (day == Day::Bad) LogBadDay(season.resetDayKey);
+  PrefsStore::Transaction one(store);  // the day and its rolls are stored together
   rollcount = tables.freeRolls;
   store.SetInt(season.freeRollsKey, rollcount);
   store.SetString(season.resetDayKey, TodayText());

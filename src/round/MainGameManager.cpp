@@ -6,10 +6,10 @@
 #include "achievements/AchievementManagerV.h"
 #include "alumni/AlumniManager.h"
 #include "art/SkeletonNames.h"
+#include "bonus/TotalBMController.h"
 #include "building/ClassManager.h"
 #include "building/Floor.h"
 #include "building/FloorsManager.h"
-#include "round/InitScript.h"
 #include "core/NumberText.h"
 #include "platform/Analytics.h"
 #include "platform/GameObject.h"
@@ -22,6 +22,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rewards/GoldCollect.h"
+#include "round/InitScript.h"
 #include "title/TutorialManager.h"
 
 void MainGameManager::Awake() {
@@ -230,6 +232,19 @@ void MainGameManager::OpenAlumniButton() {
 void MainGameManager::ShopButton() {
   if (TutorialManager::Running()) return;
   EventManager::TriggerEvent(Events::ShowShop, nullptr, "0");
+}
+
+void MainGameManager::FallingFeather(int x) {
+  if (auto* pay = gameObject->GetComponent<GoldCollect>()) pay->FeahterCollectNormal(x);
+}
+
+void MainGameManager::FallingF_Ads() {
+  TotalBMController::Deliver([this] { getfeatherads(); }, "떨어지는깃털두배");
+}
+
+void MainGameManager::getfeatherads() {
+  FallingFeather(kFallingFeatherDoubled);
+  EventManager::TriggerEvent(Events::CloseAllPanel);
 }
 
 std::optional<MainGameManager::Look> MainGameManager::LookOf(int type, int grade) const {

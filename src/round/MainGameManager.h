@@ -69,6 +69,11 @@ class MainGameManager : public Component {
   void GameEndButton();
   void OpenAlumniButton();
   void ShopButton();
+  // The falling-feather panel's rewards: x feathers, or the broker's doubled offer (30).
+  void FallingFeather(int x);
+  void FallingF_Ads();
+  void getfeatherads();
+  static constexpr int kFallingFeatherDoubled = 30;
   void CountNowGraduate(ChickController* cc);
   void SumHeartAmount();
   void StartPause();

@@ -39,6 +39,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/ParticleEffect.h"
 #include "quiz/MinigamePanelBuilder.h"
+#include "rewards/FallingFeatherBuilder.h"
 #include "rewards/GoldCollect.h"
 #include "rewards/HeartEffetcDisappearSelf.h"
 #include "rewards/MakeTouchEffect.h"
@@ -662,6 +663,7 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   restart->spawner = b.spawner->gameObject;
   BuildPanels(scene, b, config);
   b.router->selfClosingPanels.push_back(BuildShopPanel(b.panels));
+  b.router->FallingFeatherPanel = BuildFallingThings(scene, b.panels);
   BuildAlumniHall(scene, config);
   if (config.intro) BuildTitle(scene, nullptr);
 }

@@ -515,3 +515,37 @@ TEST(XmasEventSeasons, AnUnknownSeasonSettingBuildsWinter) {
   EXPECT_TRUE(log.Contains("no season \"summer\""));
 }
 }  // namespace
+
+namespace {
+TEST(XmasEventPage, DuringARollTheDieIsBlockedButTheTabsAreNot) {
+  Event e;
+  e.school.Tap("SeasonEvent/Popup/GoButton");
+  e.school.Tap("DicePage/DiceButton");
+  ASSERT_TRUE(e.m().nowGame);
+  const int position = e.m().nowpointnum;
+  e.school.Tap("DicePage/DiceButton");  // covered by the blocker: not a second roll
+  e.school.Tap("EventPage/ExchangeTab");
+  EXPECT_TRUE(e.Shown("EventPage/ExchangePage"));
+  for (int i = 0; i < 900 && e.m().nowGame; ++i) e.school.t.Step();
+  EXPECT_FALSE(e.m().nowGame) << "the roll lands with its page hidden";
+  EXPECT_NE(e.m().nowpointnum, position);
+  EXPECT_EQ(e.m().rollcount,
+            e.m().tables.squares[static_cast<size_t>(e.m().nowpointnum)].reward == DiceBoardTables::Reward::ExtraRoll
+                ? 3
+                : 2);
+}
+}  // namespace
+
+namespace {
+TEST(XmasEventPage, TheSkinPanelsEventButtonOpensTheExchangeTab) {
+  Event e;
+  e.school.Press("SeasonEvent/Popup/CloseButton");
+  ASSERT_FALSE(e.Shown("SeasonEvent"));
+  SkinManager::THIS->ChickInfoSetting(SkinManager::kWinterSkin);
+  SkinManager::THIS->ChickSkinApply();  // not owned: the event page instead
+  EXPECT_TRUE(e.Shown("SeasonEvent/EventPage/ExchangePage"));
+  EXPECT_FALSE(e.Shown("SeasonEvent/EventPage/DicePage"));
+  EXPECT_FALSE(e.Interactable("SeasonEvent/EventPage/ExchangeTab"));
+  EXPECT_TRUE(e.Interactable("SeasonEvent/EventPage/DiceTab"));
+}
+}  // namespace
