@@ -52,6 +52,7 @@ class AutoPlayer {
   bool TryFallingMove();
   bool TapVisiblePopup();
   bool TryTitleMove();
+  bool TryFestivalMove();
   bool TryQuizMove();
   bool TryTeacherMove();
   bool WantsTeacher(int f) const;
