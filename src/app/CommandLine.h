@@ -21,6 +21,7 @@ struct CommandLine {
   bool dumpState = false;
   bool dumpScene = false;
   std::string script;
+  std::optional<std::string> timeUrl;  // --time-url: a web URL or "none"
   bool gallery = false;
   bool stats = false;
   bool skipIntro = false;

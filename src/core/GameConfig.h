@@ -5,7 +5,10 @@
 struct GameConfig {
   std::string dataDir;            // folder of the .csv tables
   std::string season = "winter";  // the seasonal event built: "winter", "harvest" or "newyear"
-  bool intro = false;             // the prologue or the title before the school
+  // The network time server: "none" skips the fetch (so no daily reward), ""
+  // takes the stored setting or the built-in default.
+  std::string timeUrl = "none";
+  bool intro = false;  // the prologue or the title before the school
 };
 
 // The data folder: DIR given, else the one next to the program, else the source tree's.

@@ -119,7 +119,9 @@ void BuildButton(GameObject* hud, MainGameManager* game) {
 }
 
 GameObject* BuildPanel(GameObject* canvas) {
-  GameObject* panel = Node(canvas, "FestivalPanel", {0, 0}, false);
+  // The taps' hearts and labels go to the panel's parent: a layer of its own keeps them under the offer.
+  GameObject* layer = Node(canvas, "FestivalLayer", {0, 0});
+  GameObject* panel = Node(layer, "FestivalPanel", {0, 0}, false);
   auto* festival = panel->AddComponent<FestivalPanel>();
   festival->GC = panel->AddComponent<GoldCollect>();
   GameObject* tap = Node(panel, "TapArea", {540, 960});

@@ -14,7 +14,7 @@
 //   panel's walls never touch the school's figures behind it.
 // - Object names (scripts and the automatic player use them):
 //   HUD/Festival/{Glow, FestivalButton, Gauge/Fill, Count};
-//   Panels/FestivalPanel/{TapArea, Title, TimeBar/Fill, Hearts/Text, Hint,
+//   Panels/FestivalLayer/FestivalPanel/{TapArea, Title, TimeBar/Fill, Hearts/Text, Hint,
 //     Fountain, ParadeEnd, Stage, StageWallLeft, StageWallRight, Cheer0..2};
 //   Panels/FestivalDescription;
 //   Panels/FestivalADs/Panel/{Title, Description, Amount, TimeBar/Fill, OfferButton, CloseButton}.

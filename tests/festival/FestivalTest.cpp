@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "SchoolFixture.h"
 #include "alumni/AlumniManager.h"
@@ -199,6 +200,19 @@ TEST(FestivalOffer, ItGoesAwayUntakenAfterTenSeconds) {
   EXPECT_FALSE(f.Offer()->activeSelf());
 }
 
+// Position of `o` in the drawing walk of `root`'s tree (a later one is drawn over an earlier one), or -1.
+int DrawIndex(const GameObject* root, const GameObject* o) {
+  int i = 0;
+  std::function<bool(const GameObject*)> walk = [&](const GameObject* n) {
+    if (n == o) return true;
+    ++i;
+    for (const auto& c : n->children())
+      if (walk(c.get())) return true;
+    return false;
+  };
+  return walk(root) ? i : -1;
+}
+
 TEST(FestivalParade, TheFountainsChicksRunRightAndGoBackToThePoolAtTheEdge) {
   FestivalSchool f(2);
   f.StartFestival();
@@ -216,5 +230,25 @@ TEST(FestivalParade, TheFountainsChicksRunRightAndGoBackToThePoolAtTheEdge) {
   EXPECT_LE(running, 6);
   f.s.t.Step(30 * 4);
   for (GameObject* c : ObjectPooler::THIS->pooledFchicks) EXPECT_FALSE(c->activeInHierarchy());
+}
+}  // namespace
+
+namespace {
+TEST(FestivalOffer, TheLastTapsHeartsAreDrawnUnderTheOffer) {
+  FestivalSchool f(2);
+  f.StartFestival();
+  f.s.Tap("FestivalPanel/TapArea");
+  f.s.t.Step(30 * 7 - 10);
+  f.s.Tap("FestivalPanel/TapArea");
+  f.s.t.Step(12);
+  ASSERT_TRUE(f.Offer()->activeSelf());
+  GameObject* canvas = f.Offer()->parent();
+  int lingering = 0;
+  for (GameObject* h : ObjectPooler::THIS->pooledHearts) {
+    if (!h->activeInHierarchy() || DrawIndex(canvas, h) < 0) continue;
+    ++lingering;
+    EXPECT_LT(DrawIndex(canvas, h), DrawIndex(canvas, f.Offer()));
+  }
+  EXPECT_GT(lingering, 0);  // the last tap's heart is still on its way out
 }
 }  // namespace
