@@ -17,7 +17,7 @@ const char* CommandLine::Usage() {
   return "usage: quillhaven [--headless] [--store PATH] [--data DIR] [--lang ko|ja|en] [--seed N]\n"
          "                  [--frames N] [--autoplay] [--semesters N] [--screenshot PATH] [--dump-state]\n"
          "                  [--dump-scene] [--script FILE] [--time-url URL|none] [--gallery]\n"
-         "                  [--stats] [--skip-intro] [--help]\n"
+         "                  [--stats] [--test-speed] [--skip-intro] [--help]\n"
          "  --headless         no window and no sound; fixed 1/30 s frames, as fast as the CPU allows\n"
          "  --store PATH       the save file (default $XDG_DATA_HOME/quillhaven/prefs.sqlite3)\n"
          "  --data DIR         the folder of the .csv tables (default: found next to the program)\n"
@@ -36,6 +36,7 @@ const char* CommandLine::Usage() {
          "  --gallery          a scene showing all 80 chick kinds with their names\n"
          "  --stats            at exit, print on stderr the frames run, the median and 99th-percentile\n"
          "                     frame time, the CPU time used and the peak memory\n"
+         "  --test-speed       show the test switch that makes chicks and egg taps ten times faster\n"
          "  --skip-intro       start in the school, without the prologue and the title\n"
          "  --help             this text\n";
 }
@@ -64,6 +65,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& o, st
       o.gallery = true;
     } else if (a == "--stats") {
       o.stats = true;
+    } else if (a == "--test-speed") {
+      o.testSpeed = true;
     } else if (a == "--skip-intro") {
       o.skipIntro = true;
     } else if (a == "--script") {

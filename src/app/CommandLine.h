@@ -24,6 +24,7 @@ struct CommandLine {
   std::optional<std::string> timeUrl;  // --time-url: a web URL or "none"
   bool gallery = false;
   bool stats = false;
+  bool testSpeed = false;  // the test speed switch on the screen; never for players
   bool skipIntro = false;
   bool help = false;
 

@@ -113,6 +113,7 @@ int RunGame(const CommandLine& cl, const char* programPath) {
   config.intro = !cl.skipIntro;
   // A batch run asks no server unless told to.
   config.timeUrl = cl.timeUrl ? *cl.timeUrl : (cl.headless ? "none" : "");
+  config.testSpeed = cl.testSpeed;
   int code = 0;
   std::unique_ptr<OffscreenTarget> shots;
   RunStats stats;

@@ -8,7 +8,8 @@ struct GameConfig {
   // The network time server: "none" skips the fetch (so no daily reward), ""
   // takes the stored setting or the built-in default.
   std::string timeUrl = "none";
-  bool intro = false;  // the prologue or the title before the school
+  bool testSpeed = false;  // the test speed switch on the screen (--test-speed)
+  bool intro = false;      // the prologue or the title before the school
 };
 
 // The data folder: DIR given, else the one next to the program, else the source tree's.
