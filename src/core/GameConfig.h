@@ -7,5 +7,6 @@ struct GameConfig {
   std::string season = "winter";  // the seasonal event built: "winter", "harvest" or "newyear"
 };
 
-// The data folder: DIR given, else the one next to the program, else the source tree's.
+// The data folder: DIR given, else the one next to the program (or ../share/quillhaven/data of an
+// installed one), else the source tree's.
 std::string ResolveDataDir(const std::string& given, const std::string& programPath);
