@@ -4,6 +4,7 @@
 
 #include "achievements/AchievenmentStack.h"
 #include "core/EventManager.h"
+#include "core/ToIntClamped.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
@@ -181,9 +182,9 @@ void AchievementManager::DisplayUnlock(int index) {
     Show(index);
     return;
   }
-  const int step = static_cast<int>(def.NotificationFrequency);
+  const int step = ToIntClamped(def.NotificationFrequency);
   if (step < 1) return;  // bad data: only the final notice
-  const int steps = static_cast<int>(def.ProgressGoal) / step;
+  const int steps = ToIntClamped(def.ProgressGoal) / step;
   for (int s = steps; s > st.LastProgressUpdate; --s) {
     if (st.Progress >= def.NotificationFrequency * static_cast<float>(s)) {
       st.LastProgressUpdate = s;

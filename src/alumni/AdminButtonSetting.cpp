@@ -7,6 +7,7 @@
 #include "alumni/AlumniTexts.h"
 #include "core/EventManager.h"
 #include "core/NumberText.h"
+#include "core/ToIntClamped.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -30,7 +31,7 @@ std::string AdminButtonSetting::EffectText(int e, float value) {
     case 3:  // already percentage points of the top-grade chance
       return "+" + NumberText(value, NumberForm::Tenths) + "%";
     case 6: {  // taps saved; the egg needs whole taps
-      const int taps = static_cast<int>(std::trunc(value));
+      const int taps = ToIntClamped(value);
       return taps > 0 ? "-" + std::to_string(taps) : std::to_string(taps);
     }
     default:

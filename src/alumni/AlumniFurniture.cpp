@@ -9,6 +9,7 @@
 #include "core/EventManager.h"
 #include "core/NumberText.h"
 #include "core/PrefArrays.h"
+#include "core/ToIntClamped.h"
 #include "platform/GameObject.h"
 #include "platform/Locale.h"
 #include "platform/Log.h"
@@ -136,7 +137,7 @@ void AlumniFurniture::LoadCatalogue() {
       Grow(가구전체넘버[s]);
       Grow(가구효과[s]);
       Grow(가구그림[s]);
-      slotNames[s].push_back(static_cast<int>(tb.Tolerant(r, 3)));
+      slotNames[s].push_back(ToIntClamped(tb.Tolerant(r, 3)));
     }
     float price = -1, production = 0;
     if (!Amount(tb, r, 7, price)) {

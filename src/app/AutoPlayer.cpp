@@ -15,6 +15,7 @@
 #include "chicks/ChickController.h"
 #include "chicks/ObjectPooler.h"
 #include "events/XmasEventManager.h"
+#include "festival/FestivalManager.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
@@ -25,6 +26,7 @@
 #include "rewards/StarStack.h"
 #include "round/InitScript.h"
 #include "round/MainGameManager.h"
+#include "ui/InfoPopupManager.h"
 
 DateTime GameTimeClock::Now() const {
   return DateTime{2026, 12, 24, 9, 0, 0}.AddSeconds(static_cast<int64_t>(Time::time));
@@ -93,6 +95,19 @@ bool AutoPlayer::TapVisiblePopup() {
     tap_ = Tap::Down;
     return true;
   }
+  return false;
+}
+
+bool AutoPlayer::TryFestivalMove() {
+  const InfoPopupManager* router = InfoPopupManager::THIS;
+  if (!router) return false;
+  // The offer first: it covers everything else until taken or gone.
+  if (router->FestivalADs && router->FestivalADs->activeInHierarchy()) return Press("FestivalADs/Panel/OfferButton");
+  if (router->FestivalPanel && router->FestivalPanel->activeInHierarchy()) return Press("FestivalPanel/TapArea");
+  const FestivalManager* gauge = FestivalManager::THIS;
+  const MainGameManager* game = MainGameManager::THIS;
+  if (gauge && gauge->Full() && game && game->nowInGame && gauge->isActiveAndEnabled())
+    return Press("Festival/FestivalButton");
   return false;
 }
 
@@ -386,6 +401,7 @@ void AutoPlayer::BeforeFrame() {
   }
   const MainGameManager* game = MainGameManager::THIS;
   if (!game) return;
+  if (TryFestivalMove()) return;
   if (TryQuizMove()) return;
   // A new graduate's notice covers the results until it is closed.
   if (Visible("NewGraduateNotice/Panel/CloseButton")) {

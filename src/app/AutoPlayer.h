@@ -48,6 +48,7 @@ class AutoPlayer {
   bool TryShopMove();
   bool TryFallingMove();
   bool TapVisiblePopup();
+  bool TryFestivalMove();
   bool TryQuizMove();
   bool TryTeacherMove();
   bool WantsTeacher(int f) const;

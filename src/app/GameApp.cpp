@@ -20,6 +20,7 @@
 #include "platform/Random.h"
 #include "platform/SqlitePrefsStore.h"
 #include "platform/Time.h"
+#include "platform/WholeFile.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
@@ -52,10 +53,10 @@ bool SaveScreenshot(std::unique_ptr<OffscreenTarget>& shared, Scene& scene, cons
 }
 
 bool WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  if (!out) Log::Error("Cannot write " + path);
-  return static_cast<bool>(out);
+  std::string error;
+  if (WriteWholeFile(path, text.data(), text.size(), &error)) return true;
+  Log::Error("Cannot write " + path + ": " + error);
+  return false;
 }
 // --export-save / --import-save: the save file only, no scene; 2 on any refusal.
 int TransferSave(const CommandLine& cl, const std::string& storePath) {
@@ -98,15 +99,8 @@ int RunGame(const CommandLine& cl, const char* programPath) {
 
   std::vector<ScriptStep> steps;
   if (!cl.script.empty()) {
-    std::ifstream in(cl.script, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "quillhaven: cannot read the script %s\n", cl.script.c_str());
-      return 2;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string error;
-    if (!ScriptRunner::Parse(ss.str(), cl.script, steps, error)) {
+    std::string text, error;
+    if (!ScriptRunner::ReadFile(cl.script, text, error) || !ScriptRunner::Parse(text, cl.script, steps, error)) {
       std::fprintf(stderr, "quillhaven: %s\n", error.c_str());
       return 2;
     }
@@ -181,8 +175,17 @@ int RunGame(const CommandLine& cl, const char* programPath) {
       ScriptRunner::Hooks hooks;
       hooks.step = [&] { step(kHeadlessFrame); };
       hooks.scene = [&] { return loop.scene(); };
-      hooks.screenshot = [&](const std::string& path) { return SaveScreenshot(shots, *loop.scene(), path); };
-      hooks.dumpState = [&](const std::string& path) { return WriteFile(path, DumpStateJson() + "\n"); };
+      // A file the script asked for that is not written whole fails the run (the reason is logged).
+      hooks.screenshot = [&](const std::string& path) {
+        const bool ok = SaveScreenshot(shots, *loop.scene(), path);
+        if (!ok) code = 1;
+        return ok;
+      };
+      hooks.dumpState = [&](const std::string& path) {
+        const bool ok = WriteFile(path, DumpStateJson() + "\n");
+        if (!ok) code = 1;
+        return ok;
+      };
       ScriptRunner::Run(steps, hooks);
     }
     std::unique_ptr<AutoPlayer> player;

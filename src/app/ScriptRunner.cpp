@@ -1,6 +1,8 @@
 #include "app/ScriptRunner.h"
 
 #include <charconv>
+#include <cmath>
+#include <fstream>
 #include <sstream>
 
 #include "platform/GameObject.h"
@@ -13,10 +15,31 @@
 namespace {
 bool Number(const std::string& s, float& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
 }  // namespace
+
+bool ScriptRunner::ReadFile(const std::string& path, std::string& text, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read the script " + path;
+    return false;
+  }
+  // Read one byte past the cap, never more: a device or a huge file is refused, not swallowed.
+  text.assign(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (in.bad()) {
+    error = "cannot read the script " + path;
+    return false;
+  }
+  if (text.size() > kMaxScriptBytes) {
+    error = "the script " + path + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+    return false;
+  }
+  return true;
+}
 
 GameObject* ScriptRunner::FindByName(Scene& scene, const std::string& name) { return scene.FindByName(name); }
 
@@ -27,6 +50,10 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& file, std::
   int n = 0;
   while (std::getline(in, line)) {
     ++n;
+    if (line.size() > kMaxLineBytes) {
+      error = file + ":" + std::to_string(n) + ": the line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
+      return false;
+    }
     if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
     std::istringstream words(line);
     std::vector<std::string> w;
@@ -51,7 +78,8 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& file, std::
       s.kind = ScriptStep::Kind::Key;
     } else if (op == "frames" || op == "seconds") {
       float v = 0;
-      if (w.size() != 2 || !Number(w[1], v) || v < 0) return fail(op + " needs a number >= 0");
+      if (w.size() != 2 || !Number(w[1], v) || v < 0 || v > kMaxFrames)
+        return fail(op + " needs a number from 0 to " + std::to_string(kMaxFrames));
       s.kind = op == "frames" ? ScriptStep::Kind::Frames : ScriptStep::Kind::Seconds;
       s.x = v;
     } else if (op == "screenshot" || op == "dump-state") {

@@ -10,7 +10,9 @@
 //   screenshot PATH  write the current frame as a PNG
 //   dump-state PATH  write the saved state as JSON
 //
-// Parse errors name the line; the program exits with code 2 on them.
+// Parse errors name the line; the program exits with code 2 on them. A script
+// is at most kMaxScriptBytes, a line at most kMaxLineBytes, a frames or
+// seconds step at most kMaxFrames.
 #pragma once
 #include <functional>
 #include <string>
@@ -29,6 +31,11 @@ struct ScriptStep {
 
 class ScriptRunner {
  public:
+  static constexpr size_t kMaxScriptBytes = 1 << 20;
+  static constexpr size_t kMaxLineBytes = 4096;
+  static constexpr float kMaxFrames = 1e7f;
+  // The script's text, read no further than kMaxScriptBytes + 1; false with the reason.
+  static bool ReadFile(const std::string& path, std::string& text, std::string& error);
   // false with a one-line reason ("script.txt:4: unknown step \"jump\"").
   static bool Parse(const std::string& text, const std::string& fileName, std::vector<ScriptStep>& out,
                     std::string& error);

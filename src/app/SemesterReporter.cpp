@@ -4,6 +4,7 @@
 
 #include "alumni/AlumniManager.h"
 #include "app/StateDump.h"
+#include "festival/FestivalManager.h"
 #include "quiz/MinigameManager.h"
 #include "rewards/StarStack.h"
 #include "round/InitScript.h"
@@ -38,18 +39,21 @@ void SemesterReporter::Paid(GameObject*, EventParam) {
     first = false;
   }
   g += "}";
+  const double festivalTotal = FestivalManager::THIS ? FestivalManager::THIS->paidHearts : 0;
+  const float festivalHeart = static_cast<float>(festivalTotal - festivalHeartsBefore_);
+  festivalHeartsBefore_ = festivalTotal;
   const double collected = StarStack::THIS ? StarStack::THIS->collectedTotal : 0;
   const float starsCollected = static_cast<float>(collected - collected_);
   collected_ = collected;
   std::fprintf(out,
                "{\"semester\":%d,\"classes\":%zu,\"heart\":%s,\"feather\":%s,\"stars\":%s,\"graduates\":%s,"
                "\"payout\":{\"heart\":%s,\"feather\":%s,\"alumniHeart\":%s,\"alumniFeather\":%s},"
-               "\"quizAnswers\":%lld,\"quizFeather\":%lld,\"starsCollected\":%s}\n",
+               "\"festivalHeart\":%s,\"quizAnswers\":%lld,\"quizFeather\":%lld,\"starsCollected\":%s}\n",
                semester_, graduates_.size(), FormatNumber(init->heart).c_str(), FormatNumber(init->feather).c_str(),
                FormatNumber(init->stars).c_str(), g.c_str(), FormatNumber(heart_).c_str(),
                FormatNumber(feather_).c_str(), FormatNumber(heart_ * r).c_str(), FormatNumber(feather_ * r).c_str(),
-               MinigameManager::answered - quizAnsweredBefore_, MinigameManager::featherPaid - quizPaidBefore_,
-               FormatNumber(starsCollected).c_str());
+               FormatNumber(festivalHeart).c_str(), MinigameManager::answered - quizAnsweredBefore_,
+               MinigameManager::featherPaid - quizPaidBefore_, FormatNumber(starsCollected).c_str());
   quizPaidBefore_ = MinigameManager::featherPaid;
   quizAnsweredBefore_ = MinigameManager::answered;
   std::fflush(out);

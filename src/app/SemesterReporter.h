@@ -22,6 +22,7 @@ class SemesterReporter : public Component {
   std::map<int, std::vector<int>> graduates_;
   float heart_ = 0, feather_ = 0;
   int semester_ = 0;
+  double festivalHeartsBefore_ = 0;  // the festivals' running total at the last line
   double collected_ = 0;              // stars emptied from the stack up to the last line
   long long quizPaidBefore_ = 0;      // the minigame's feathers up to the last line
   long long quizAnsweredBefore_ = 0;  // and its answers

@@ -3,10 +3,11 @@
 #include "building/ClassManager.h"
 #include "building/ClassPanels.h"
 #include "building/Floor.h"
-#include "round/InitScript.h"
 #include "core/NumberText.h"
+#include "core/ToIntClamped.h"
 #include "platform/GameObject.h"
 #include "platform/PrefsStore.h"
+#include "round/InitScript.h"
 
 using namespace classpanel;
 
@@ -35,7 +36,7 @@ void InstantCompletePanel::InstantComplete() {
     gameObject->SetActive(false);
     return;
   }
-  PrefsStore::current().SetInt(key, static_cast<int>(T));
+  PrefsStore::current().SetInt(key, ToIntClamped(T));
   EventManager::TriggerEvent(Events::InstantGUI);
   gameObject->SetActive(false);
 }

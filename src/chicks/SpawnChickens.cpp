@@ -10,6 +10,7 @@
 #include "chicks/ChickController.h"
 #include "chicks/ObjectPooler.h"
 #include "core/PrefArrays.h"
+#include "core/ToIntClamped.h"
 #include "platform/GameObject.h"
 #include "platform/PrefsStore.h"
 #include "platform/Random.h"
@@ -63,7 +64,7 @@ void SpawnChickens::adcomplete() {
 void SpawnChickens::TapCountSetting() {
   respawnTapcount = 10;
   const float a = AlumniManager::V(6);
-  if (a > 0) respawnTapcount = std::max(0, 10 - static_cast<int>(std::trunc(a)));
+  if (a > 0) respawnTapcount = std::max(0, 10 - std::min(10, ToIntClamped(a)));
 }
 
 void SpawnChickens::SpawnableGUIUpdate(GameObject*, EventParam) {

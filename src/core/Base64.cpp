@@ -40,7 +40,16 @@ std::string Base64::Encode(const std::vector<uint8_t>& b) {
 }
 
 std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view t) {
+  bool canonical = false;
+  auto out = DecodeLenient(t, &canonical);
+  if (!canonical) return std::nullopt;
+  return out;
+}
+
+std::optional<std::vector<uint8_t>> Base64::DecodeLenient(std::string_view t, bool* wasCanonical) {
+  if (wasCanonical) *wasCanonical = false;
   if (t.size() % 4 != 0) return std::nullopt;
+  bool canonical = true;
   std::vector<uint8_t> out;
   out.reserve(t.size() / 4 * 3);
   for (size_t i = 0; i < t.size(); i += 4) {
@@ -58,10 +67,13 @@ std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view t) {
       v[k] = Index(c);
       if (v[k] < 0) return std::nullopt;
     }
+    // The bits below the last whole byte must be zero, or two texts would decode alike.
+    if ((pad == 1 && (v[2] & 3)) || (pad == 2 && (v[1] & 15))) canonical = false;
     const uint32_t n = (v[0] << 18) | (v[1] << 12) | (v[2] << 6) | v[3];
     out.push_back(static_cast<uint8_t>(n >> 16));
     if (pad < 2) out.push_back(static_cast<uint8_t>(n >> 8));
     if (pad < 1) out.push_back(static_cast<uint8_t>(n));
   }
+  if (wasCanonical) *wasCanonical = canonical;
   return out;
 }

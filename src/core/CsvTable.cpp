@@ -1,9 +1,11 @@
 #include "core/CsvTable.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "core/NumberText.h"
 #include "platform/Log.h"
 
 TextAsset TextAsset::Load(const std::string& dataDir, const std::string& name) {
@@ -70,29 +72,64 @@ const std::string* CsvTable::Cell(size_t r, size_t c) const {
   return &rows_[r][c];
 }
 
-bool ParseNumber(std::string_view t, float& out) {
+namespace {
+enum class NumberKind { Number, NotFinite, NotANumber };
+
+NumberKind ReadNumber(std::string_view t, float& out) {
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
   while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
   if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-  if (t.empty()) return false;
+  if (t.empty()) return NumberKind::NotANumber;
   float v = 0;
   auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (ec != std::errc() || p != t.data() + t.size()) return false;
+  if (p != t.data() + t.size()) return NumberKind::NotANumber;
+  // Beyond a float's range, or nan / inf spelled out: a number, but none the game can use.
+  if (ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(v))) return NumberKind::NotFinite;
+  if (ec != std::errc()) return NumberKind::NotANumber;
   out = v;
-  return true;
+  return NumberKind::Number;
+}
+}  // namespace
+
+bool ParseNumber(std::string_view t, float& out) { return ReadNumber(t, out) == NumberKind::Number; }
+
+std::string CsvTable::Where(size_t r, size_t c) const {
+  return "Table " + name_ + " row " + std::to_string(r) + " column " + std::to_string(c);
 }
 
 float CsvTable::Tolerant(size_t r, size_t c) const {
   float v = 0;
   const std::string* s = Cell(r, c);
-  return (s && ParseNumber(*s, v)) ? v : 0.0f;
+  if (!s) return 0.0f;
+  switch (ReadNumber(*s, v)) {
+    case NumberKind::Number:
+      return v;
+    case NumberKind::NotFinite:
+      Log::Error(Where(r, c) + " holds \"" + *s + "\", not a finite number; reading 0");
+      return 0.0f;
+    case NumberKind::NotANumber:
+      break;
+  }
+  return 0.0f;
 }
 
 float CsvTable::Strict(size_t r, size_t c) const {
   float v = 0;
   const std::string* s = Cell(r, c);
-  if (s && ParseNumber(*s, v)) return v;
-  Log::Error("Table " + name_ + " row " + std::to_string(r) + " column " + std::to_string(c) +
-             (s ? " holds \"" + *s + "\", not a number; reading 0" : " is missing; reading 0"));
+  if (s && ReadNumber(*s, v) == NumberKind::Number) return v;
+  Log::Error(Where(r, c) + (s ? " holds \"" + *s + "\", not a number; reading 0" : " is missing; reading 0"));
   return 0.0f;
+}
+
+float CsvTable::Number(size_t r, size_t c, float lo, float hi, float fallback) const {
+  float v = 0;
+  const std::string* s = Cell(r, c);
+  if (s && ReadNumber(*s, v) == NumberKind::Number && v >= lo && v <= hi) return v;
+  const std::string fb = NumberText(fallback);
+  if (!s)
+    Log::Error(Where(r, c) + " is missing; reading " + fb);
+  else
+    Log::Error(Where(r, c) + " holds \"" + *s + "\", not a number in " + NumberText(lo) + ".." + NumberText(hi) +
+               "; reading " + fb);
+  return fallback;
 }

@@ -9,6 +9,10 @@
 // - Cell(r, c) never reads past the table: it returns nullptr for a cell that
 //   is not there. Number parses: Tolerant gives 0 for text that is not a
 //   number; Strict also gives 0 but logs the table, row and column.
+// - A number is always finite: "nan", "inf", "-inf" and values beyond a float
+//   are refused by every read, with the table, row and column logged (also by
+//   Tolerant), and read as 0. Number(r, c, lo, hi, fallback) also refuses a
+//   value outside lo..hi, logging it and giving fallback.
 #pragma once
 #include <string>
 #include <string_view>
@@ -38,12 +42,15 @@ class CsvTable {
   const std::string* Cell(size_t r, size_t c) const;
   float Tolerant(size_t r, size_t c) const;
   float Strict(size_t r, size_t c) const;
+  float Number(size_t r, size_t c, float lo, float hi, float fallback) const;
   const std::vector<std::vector<std::string>>& rows() const { return rows_; }
 
  private:
+  std::string Where(size_t r, size_t c) const;
   std::string name_;
   std::vector<std::vector<std::string>> rows_;
 };
 
 // Parses a decimal number the way the tables write them ("12", "-3.5", " 7 ").
+// False for text that is not a finite float ("nan", "inf", "1e39").
 bool ParseNumber(std::string_view text, float& out);

@@ -1,5 +1,8 @@
 #include "core/PrefArrays.h"
 
+#include <mutex>
+#include <set>
+
 #include "core/Base64.h"
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
@@ -12,6 +15,21 @@ uint32_t GetLe32(const std::vector<uint8_t>& b, size_t at) {
   return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
 }
 void LogCorrupt(std::string_view key) { Log::Error("Corrupt preference file for " + std::string(key)); }
+
+// Older saves wrote non-zero padding bits ("AAJ="); they still hold the player's
+// data, so they are read, and said once per key.
+std::optional<std::vector<uint8_t>> StoredBlock(const PrefsStore& store, std::string_view key) {
+  bool canonical = false;
+  auto block = Base64::DecodeLenient(store.GetString(key), &canonical);
+  if (block && !canonical) {
+    static std::mutex m;
+    static std::set<std::string, std::less<>> told;
+    std::lock_guard lock(m);
+    if (told.insert(std::string(key)).second)
+      Log::Warning(std::string(key) + " holds Base64 with non-zero padding bits (an older save); read as written");
+  }
+  return block;
+}
 }  // namespace
 
 std::vector<uint8_t> PrefArrays::EncodeIntBlock(const std::vector<int>& values) {
@@ -39,7 +57,7 @@ bool PrefArrays::SetIntArray(std::string_view key, const std::vector<int>& value
 std::vector<int> PrefArrays::GetIntArray(std::string_view key) {
   PrefsStore& store = PrefsStore::current();
   if (!store.HasKey(key)) return {};
-  auto block = Base64::Decode(store.GetString(key));
+  auto block = StoredBlock(store, key);
   if (!block || block->empty() || (block->size() - 1) % 4 != 0) {
     LogCorrupt(key);
     return {};
@@ -65,7 +83,7 @@ bool PrefArrays::SetBoolArray(std::string_view key, const std::vector<bool>& val
 std::vector<bool> PrefArrays::GetBoolArray(std::string_view key) {
   PrefsStore& store = PrefsStore::current();
   if (!store.HasKey(key)) return {};
-  auto block = Base64::Decode(store.GetString(key));
+  auto block = StoredBlock(store, key);
   if (!block || block->size() <= 4) {
     LogCorrupt(key);
     return {};

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/Log.h"
@@ -55,6 +57,21 @@ bool LoadRows(sqlite3* db, MemoryPrefsStore& into, std::string* error) {
     return false;
   }
   return true;
+}
+// A path as the path part of a SQLite file: URI.
+std::string UriPath(const std::string& path) {
+  std::string out;
+  for (const unsigned char ch : path) {
+    if (std::isalnum(ch) || std::strchr("/-._~", ch)) {
+      out += static_cast<char>(ch);
+    } else {
+      static const char hex[] = "0123456789ABCDEF";
+      out += '%';
+      out += hex[ch >> 4];
+      out += hex[ch & 15];
+    }
+  }
+  return out;
 }
 }  // namespace
 
@@ -126,9 +143,20 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::OpenOrFallBack(const std::string& 
   if (auto s = Open(path, &error)) return s;
   auto memory = std::make_unique<MemoryPrefsStore>();
   // Keep what can still be read, so a read-only save still plays as itself.
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) LoadRows(db, *memory, nullptr);
-  if (db) sqlite3_close(db);
+  // A plain read-only open sees a WAL left by a kill, but needs a -shm it can
+  // create; in a read-only folder the file is read as it stands instead.
+  for (const bool immutable : {false, true}) {
+    MemoryPrefsStore rows;
+    sqlite3* db = nullptr;
+    const std::string name = immutable ? "file:" + UriPath(path) + "?immutable=1" : path;
+    const bool ok = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+                    LoadRows(db, rows, nullptr);
+    if (db) sqlite3_close(db);
+    if (ok || immutable) {
+      for (const auto& [k, v] : rows.values()) memory->Seed(k, v);
+      if (ok) break;
+    }
+  }
   memory->ReportUnsaved("Save file " + path + " cannot be used (" + error +
                         "); playing on from memory, progress will not be kept");
   return memory;

@@ -1,9 +1,11 @@
 #include "round/InitScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "building/ClassManager.h"
+#include "core/NumberText.h"
 #include "core/PrefArrays.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -37,12 +39,67 @@ void InitScript::OnEnable() {
   PrefsStore& s = PrefsStore::current();
   totalclass = s.GetInt("TotalClass", 0);
   ReconcileClassCount();
-  totalSemester = s.GetInt("TotalSemester", 1);
-  heart = s.GetFloat("HeartAmount", startHeart_test);
-  feather = s.GetFloat("FeatherAmount", startFeather_test);
-  stars = s.GetFloat("StarsAmount", 1000);
+  totalSemester = LoadedInt("TotalSemester", 1, 1, kMaxSemester);
+  heart = LoadedCurrency("HeartAmount", startHeart_test);
+  feather = LoadedCurrency("FeatherAmount", startFeather_test);
+  stars = LoadedCurrency("StarsAmount", 1000);
   achievementReward = PrefArrays::GetBoolArray("AchievementRewardTF", false, kAchievements);
+  if (achievementReward.size() > kAchievements) {
+    Log::Error("Saved AchievementRewardTF holds " + std::to_string(achievementReward.size()) + " flags for " +
+               std::to_string(kAchievements) + " achievements; the rest are dropped");
+    achievementReward.resize(kAchievements);
+  }
   while (achievementReward.size() < kAchievements) achievementReward.push_back(false);
+}
+
+namespace {
+std::string FormatFloat(float v) {
+  if (std::isnan(v)) return "nan";
+  if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+  return NumberText(v);
+}
+
+// A balance the game can hold: finite, not negative, at most kMaxCurrency.
+float HeldCurrency(float v) {
+  if (std::isnan(v) || v < 0) return 0;
+  return std::min(v, InitScript::kMaxCurrency);
+}
+}  // namespace
+
+float InitScript::LoadedCurrency(const char* key, float fallback) {
+  const float v = PrefsStore::current().GetFloat(key, fallback);
+  const float held = HeldCurrency(v);
+  if (held != v || std::isnan(v))
+    Log::Error(std::string("Saved ") + key + " " + FormatFloat(v) + " is not a balance the game can hold; using " +
+               NumberText(held, NumberForm::Whole));
+  return held;
+}
+
+int InitScript::LoadedInt(const char* key, int fallback, int lo, int hi) {
+  const int v = PrefsStore::current().GetInt(key, fallback);
+  const int held = std::clamp(v, lo, hi);
+  if (held != v)
+    Log::Error(std::string("Saved ") + key + " " + std::to_string(v) + " is outside " + std::to_string(lo) + ".." +
+               std::to_string(hi) + "; using " + std::to_string(held));
+  return held;
+}
+
+// Credits that are not numbers never reach the balance (nor the store, which
+// would fail to write them and report a disk fault).
+bool InitScript::Credit(float& balance, float amount, const char* key) {
+  if (!std::isfinite(amount)) {
+    Log::Error(std::string("A credit of ") + FormatFloat(amount) + " to " + key + " is refused; the balance stays " +
+               NumberText(balance, NumberForm::Whole));
+    return false;
+  }
+  balance = HeldCurrency(balance + amount);
+  return true;
+}
+
+bool InitScript::ValidPrice(float price, const char* key) {
+  if (std::isfinite(price) && price >= 0) return true;
+  Log::Error(std::string("A price of ") + FormatFloat(price) + " in " + key + " is refused; nothing is paid");
+  return false;
 }
 
 void InitScript::LoadClassLists() {
@@ -63,6 +120,7 @@ void InitScript::LoadClassLists() {
   // short lists with a new class's values so nothing indexes past a list.
   std::vector<int>* lists[] = {&cm->floorType,        &cm->floorlv,           &cm->floorSpeedlv,
                                &cm->floorFurniturelv, &cm->floorNowTeacherlv, &cm->floorTotalTeacherlv};
+  ClampClassLevels();
   size_t longest = 0;
   for (auto* l : lists) longest = std::max(longest, l->size());
   std::string sizes;
@@ -80,6 +138,35 @@ void InitScript::LoadClassLists() {
   pad(cm->floorFurniturelv, 0);
   pad(cm->floorNowTeacherlv, 0);
   pad(cm->floorTotalTeacherlv, 0);
+}
+
+// Hand-edited levels far outside what the game reaches would overflow its
+// sums and index past its tables; each list is held in its range (one line).
+// The teacher lists are held by ClassManager::CheckTeachers.
+void InitScript::ClampClassLevels() {
+  ClassManager* cm = ClassManager::THIS;
+  struct Range {
+    std::vector<int>* list;
+    const char* key;
+    int lo, hi;
+  };
+  const Range ranges[] = {{&cm->floorType, "FloorTypes", 0, ClassManager::kTypes - 1},
+                          {&cm->floorlv, "FloorLVs", 1, ClassManager::kLevels},
+                          {&cm->floorSpeedlv, "FloorSpeedLVs", 0, kMaxSmallLevel},
+                          {&cm->floorFurniturelv, "FloorFurnitureLVs", 0, kMaxSmallLevel}};
+  for (const Range& r : ranges) {
+    std::string changed;
+    for (size_t i = 0; i < r.list->size(); ++i) {
+      int& v = (*r.list)[i];
+      const int held = std::clamp(v, r.lo, r.hi);
+      if (held == v) continue;
+      changed += (changed.empty() ? "" : ", ") + std::to_string(v);
+      v = held;
+    }
+    if (!changed.empty())
+      Log::Error(std::string("Saved ") + r.key + " holds values outside " + std::to_string(r.lo) + ".." +
+                 std::to_string(r.hi) + " (" + changed + "); held in range");
+  }
 }
 
 // The lists are what the storeys show: a count that disagrees with them (a
@@ -110,24 +197,25 @@ void InitScript::Update() {
 }
 
 void InitScript::AddHeart(float i) {
-  heart += i;
+  if (!Credit(heart, i, "HeartAmount")) return;
   PrefsStore::current().SetFloat("HeartAmount", heart);
   EventManager::TriggerEvent(Events::HeartAmountChanged);
 }
 
 void InitScript::AddFeather(float i) {
-  feather += i;
+  if (!Credit(feather, i, "FeatherAmount")) return;
   PrefsStore::current().SetFloat("FeatherAmount", feather);
   EventManager::TriggerEvent(Events::FeatherAmountChanged);
 }
 
 void InitScript::AddStars(float i) {
-  stars += i;
+  if (!Credit(stars, i, "StarsAmount")) return;
   PrefsStore::current().SetFloat("StarsAmount", stars);
   EventManager::TriggerEvent(Events::StarsAmountChanged);
 }
 
 bool InitScript::SpendHeart(float i) {
+  if (!ValidPrice(i, "HeartAmount")) return false;
   if (!(i <= heart)) {
     EventManager::TriggerEvent(Events::ShowShop, nullptr, "0");
     return false;
@@ -139,6 +227,7 @@ bool InitScript::SpendHeart(float i) {
 }
 
 bool InitScript::SpendFeather(float i) {
+  if (!ValidPrice(i, "FeatherAmount")) return false;
   if (!(i <= feather)) {
     EventManager::TriggerEvent(Events::ShowShop, nullptr, "0");
     return false;
@@ -150,6 +239,7 @@ bool InitScript::SpendFeather(float i) {
 }
 
 bool InitScript::SpendStars(float i) {
+  if (!ValidPrice(i, "StarsAmount")) return false;
   if (!(i <= stars)) return false;
   stars -= i;
   PrefsStore::current().SetFloat("StarsAmount", stars);
@@ -158,6 +248,7 @@ bool InitScript::SpendStars(float i) {
 }
 
 void InitScript::AddSemester() {
+  if (totalSemester >= kMaxSemester) return;  // the count stops there rather than wrap
   totalSemester += 1;
   PrefsStore::current().SetInt("TotalSemester", totalSemester);
   EventManager::TriggerEvent(Events::NextSemester);

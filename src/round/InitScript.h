@@ -11,6 +11,12 @@
 // - Each handler saves all its keys in one store transaction; at load a
 //   "TotalClass" or "NextClassType" that disagrees with the saved lists is set
 //   to the lists' length (one log line).
+// - Balances are always finite and 0..kMaxCurrency: a credit that is not a
+//   number is refused (one log line), and a saved balance outside that is
+//   held in it at load (one log line). A price that is not a finite number
+//   >= 0 is refused.
+// - Saved counters and class levels are held in their ranges at load (one log
+//   line each); "TotalSemester" stops at kMaxSemester.
 // - The first time the store cannot save, the player is told once ("cannot
 //   save" notice); the game plays on from memory.
 #pragma once
@@ -25,6 +31,10 @@ class InitScript : public Component {
   static constexpr int kAchievements = 48;
   // UI text of the notice shown once when a change could not be saved.
   static constexpr int kCannotSaveText = 111;
+  static constexpr float kMaxCurrency = 1e15f;
+  static constexpr int kMaxSemester = 100000000;
+  // Speed and furniture levels: far above what any table prices.
+  static constexpr int kMaxSmallLevel = 1000;
 
   float startHeart_test = 500;
   float startFeather_test = 20;
@@ -58,6 +68,11 @@ class InitScript : public Component {
 
  private:
   void LoadClassLists();
+  void ClampClassLevels();
+  static float LoadedCurrency(const char* key, float fallback);
+  static int LoadedInt(const char* key, int fallback, int lo, int hi);
+  static bool Credit(float& balance, float amount, const char* key);
+  static bool ValidPrice(float price, const char* key);
   void ReconcileClassCount();
   bool subscribed_ = false;
   bool toldUnsaved_ = false;

@@ -24,6 +24,7 @@
 #include "chicks/EggAnimation.h"
 #include "chicks/FloorAutoPopupController.h"
 #include "chicks/GraduationPanelBuilder.h"
+#include "chicks/IdleChicksBuilder.h"
 #include "chicks/ObjectPooler.h"
 #include "chicks/SpawnChickens.h"
 #include "chicks/Teleport_end.h"
@@ -32,6 +33,7 @@
 #include "events/EventPanelBuilder.h"
 #include "events/RandomPopupBuilder.h"
 #include "events/XmasEventManager.h"
+#include "festival/FestivalBuilder.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
@@ -347,6 +349,7 @@ void BuildPools(Scene& scene) {
   pooler->resourceTextObj = PlusLabel(Color::Rgb(0xe04a6a), 40);
   pooler->alumnibuff_TextObj = PlusLabel(Color::Rgb(0x9a4ad0), 34);
   pooler->touchObj = TouchEffect;
+  pooler->FestvalChickObj = FestivalChick;
   // The plus labels rise in the world, over the chicks that paid them.
   scene.CreateRoot("PlusTextLayer")->AddComponent<PlusTextMaker>();
   GameObject* touch = scene.CreateRoot("TouchLayer");
@@ -633,6 +636,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
   Pic(pause, "panel", {800, 200});
   UiLabel(Node(pause, "Text", {0, 0}), UI::쉬는시간설명, {760, 180}, 34, ink);
   router->pauseDesPanel = pause;
+  BuildFestival(b.hud, canvas, b.game, router);
 
   BuildMinigamePanels(canvas, router);
   BuildRandomPopup(canvas, sp, config);
@@ -660,6 +664,7 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   // ClassManager is created by the start-up objects; find it in the scene being built.
   b.classes = scene.Find("ClassManager")->GetComponent<ClassManager>();
   BuildBuilding(scene, b);
+  PlaceIdleChicks(scene, kChickLayer, kZoneLayer);
   BuildPools(scene);
   BuildHud(scene, b);
   b.spawner->fastbutton = b.game->ingButton[0];

@@ -154,6 +154,9 @@ TEST(FloorAutoPopupController, TheTeacherAnswersTheOldestPopupFirstAndOnePerInte
   EXPECT_EQ(teacher->c[0], Popup(first));
   s.Press("StartButton");  // the semester starts: the queue is emptied
   EXPECT_TRUE(teacher->c.empty());
+  // Two intervals outlast a popup's own time: only the teacher may answer these two.
+  Popup(first)->selfDisappearTime = Popup(second)->selfDisappearTime = 60;
+  first->randomQuestionPopuprate = second->randomQuestionPopuprate = 0;
   Show(first);
   Show(second);
   const int interval = static_cast<int>(teacher->nowcool_test * 30);

@@ -133,4 +133,36 @@ TEST(Base64, RoundTripsEveryPaddingLengthAndRejectsMalformedText) {
   EXPECT_EQ(Base64::Encode({0xfb, 0xff}), "+/8=");
   for (const char* bad : {"abc", "ab=c", "a===", "ab\ncd", "ab-_"}) EXPECT_FALSE(Base64::Decode(bad)) << bad;
 }
+
+TEST(Base64, RejectsNonZeroPaddingBitsButTheLenientReadTakesThem) {
+  struct Case {
+    const char* text;
+    bool canonical;
+    std::vector<uint8_t> bytes;
+  };
+  for (const Case& c :
+       {Case{"AAI=", true, {0, 2}}, Case{"AAJ=", false, {0, 2}}, Case{"AAN=", false, {0, 3}}, Case{"AA==", true, {0}},
+        Case{"AB==", false, {0}}, Case{"AP==", false, {0}}, Case{"QUJD", true, {'A', 'B', 'C'}}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Base64::Decode(c.text).has_value(), c.canonical);
+    bool canonical = !c.canonical;
+    EXPECT_EQ(Base64::DecodeLenient(c.text, &canonical), c.bytes);
+    EXPECT_EQ(canonical, c.canonical);
+  }
+  EXPECT_FALSE(Base64::DecodeLenient("AB=A"));
+}
+
+TEST_F(PrefArraysTest, OlderNonCanonicalBlocksStillReadAndSaySoOncePerKey) {
+  // {1, 7, 0, 0, 0} encodes as "AQcAAAA="; the last character's two spare bits set gives "AQcAAAD=".
+  store.SetString("Old", "AQcAAAD=");
+  store.SetString("OldBools", "AgIAAAAD");  // canonical: no line
+  LogCapture log;
+  EXPECT_EQ(PrefArrays::GetIntArray("Old"), (std::vector<int>{7}));
+  EXPECT_EQ(PrefArrays::GetIntArray("Old"), (std::vector<int>{7}));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("Old holds Base64 with non-zero padding bits"), std::string::npos) << log.Lines()[0];
+  EXPECT_EQ(store.GetString("Old"), "AQcAAAD=");  // reading writes nothing
+  EXPECT_EQ(PrefArrays::GetBoolArray("OldBools"), (std::vector<bool>{true, true}));
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
 }  // namespace

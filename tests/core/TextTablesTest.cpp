@@ -45,6 +45,43 @@ TEST(CsvTable, CellsOutsideTheTableAreAbsentAndNumbersParseTolerantlyOrStrictly)
   EXPECT_NE(log.Lines()[0].find("Nums row 1 column 2"), std::string::npos);
 }
 
+TEST(CsvTable, NumbersThatAreNotFiniteAreRefusedByEveryReadWithTheirCellLogged) {
+  struct Case {
+    const char* cell;
+    bool logsTolerant;  // plain text stays silent in a tolerant read
+  };
+  for (const Case& c : {Case{"nan", true}, Case{"NaN", true}, Case{"inf", true}, Case{"-inf", true},
+                        Case{"infinity", true}, Case{"1e39", true}, Case{"-1e39", true}, Case{"word", false}}) {
+    SCOPED_TRACE(c.cell);
+    const CsvTable t = CsvTable::Parse(std::string("h\n1,") + c.cell + "\n", "Costs");
+    float parsed = 5;
+    EXPECT_FALSE(ParseNumber(c.cell, parsed));
+    EXPECT_EQ(parsed, 5);
+    LogCapture log;
+    EXPECT_EQ(t.Tolerant(1, 1), 0.0f);
+    ASSERT_EQ(log.Lines().size(), c.logsTolerant ? 1u : 0u);
+    EXPECT_EQ(t.Strict(1, 1), 0.0f);
+    EXPECT_EQ(t.Number(1, 1, 1, 100, 7), 7.0f);
+    for (const std::string& line : log.Lines())
+      EXPECT_NE(line.find("Table Costs row 1 column 1 holds \"" + std::string(c.cell) + "\""), std::string::npos)
+          << line;
+  }
+}
+
+TEST(CsvTable, NumberInARangeGivesTheFallbackOutsideItAndSaysWhere) {
+  const CsvTable t = CsvTable::Parse("h\n-3,0,50,100.5\n", "Prices");
+  LogCapture log;
+  EXPECT_EQ(t.Number(1, 2, 0, 100, 1), 50.0f);
+  EXPECT_EQ(t.Number(1, 1, 0, 100, 1), 0.0f);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(t.Number(1, 0, 0, 100, 1), 1.0f);
+  EXPECT_EQ(t.Number(1, 3, 0, 100, 1), 1.0f);
+  EXPECT_EQ(t.Number(4, 0, 0, 100, 2), 2.0f);
+  ASSERT_EQ(log.Lines().size(), 3u);
+  EXPECT_EQ(log.Lines()[0], "Table Prices row 1 column 0 holds \"-3\", not a number in 0..100; reading 1");
+  EXPECT_EQ(log.Lines()[2], "Table Prices row 4 column 0 is missing; reading 2");
+}
+
 // A UI-shaped table of n data rows: row k+1 holds "ko k", "en k", "ja k".
 std::string UiTable(int n, bool finalBreak) {
   std::string s = "no,name,ko,en,ja";

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -436,6 +438,37 @@ TEST_F(SqlitePrefsTest, OpenOrFallBackOnAnUnusableFileRunsFromMemoryWithTheReada
   }
 }
 
+// Runs body in a child process and returns what it reported (empty when all
+// held), or how the child died. Root ignores file modes, so a root child
+// drops to "nobody" first.
+std::string InChild(const std::function<std::string()>& body, bool dropRights) {
+  int fds[2];
+  if (::pipe(fds) != 0) return "no pipe";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    std::string out;
+    if (dropRights && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+      out = "cannot drop rights";
+    else
+      out = body();
+    if (!out.empty() && ::write(fds[1], out.data(), out.size()) < 0) _exit(3);
+    _exit(0);
+  }
+  ::close(fds[1]);
+  std::string out;
+  char buf[512];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (WIFSIGNALED(status)) return out + "child killed by signal " + std::to_string(WTERMSIG(status));
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return out + "child failed";
+  return out;
+}
+
+// A save left by a clean quit (WAL mode, no -wal or -shm beside it) in a
+// folder that cannot be written: no -shm can be made for it.
 TEST_F(SqlitePrefsTest, OpenOrFallBackOnAReadOnlyFileKeepsTheReadableRows) {
   {
     auto s = OpenSqlite(path);
@@ -444,30 +477,34 @@ TEST_F(SqlitePrefsTest, OpenOrFallBackOnAReadOnlyFileKeepsTheReadableRows) {
     ASSERT_TRUE(s->SetFloat("volume", 0.5f));
     ASSERT_TRUE(s->SetString("name", "Quill"));
   }
+  ASSERT_FALSE(fs::exists(path.string() + "-shm"));
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  if (::geteuid() == 0 || ::access(path.c_str(), W_OK) == 0)
-    GTEST_SKIP() << "running with rights that ignore file modes; a read-only file cannot be made";
+  ASSERT_EQ(::chmod(path.parent_path().c_str(), 0555), 0);
 
-  LogCapture capture;
-  auto s = SqlitePrefsStore::OpenOrFallBack(path.string());
-  ASSERT_TRUE(s);
-  EXPECT_EQ(dynamic_cast<SqlitePrefsStore*>(s.get()), nullptr);
-  EXPECT_EQ(capture.Lines().size(), 1u);
-  EXPECT_EQ(s->GetInt("coins"), 120);
-  EXPECT_EQ(s->GetFloat("volume"), 0.5f);
-  EXPECT_EQ(s->GetString("name"), "Quill");
+  const std::string problems = InChild(
+      [&]() -> std::string {
+        std::string p;
+        if (::access(path.parent_path().c_str(), W_OK) == 0) return "the folder is still writable";
+        LogCapture capture;
+        auto s = SqlitePrefsStore::OpenOrFallBack(path.string());
+        if (dynamic_cast<SqlitePrefsStore*>(s.get())) p += "a file store on a read-only file; ";
+        if (!s->unsaved()) p += "not marked unsaved; ";
+        if (capture.Lines().size() != 1) p += std::to_string(capture.Lines().size()) + " log lines; ";
+        if (s->GetInt("coins") != 120) p += "coins " + std::to_string(s->GetInt("coins")) + "; ";
+        if (s->GetFloat("volume") != 0.5f) p += "volume lost; ";
+        if (s->GetString("name") != "Quill") p += "name lost; ";
+        // Play goes on in memory.
+        if (!s->SetInt("coins", 130) || s->GetInt("coins") != 130) p += "memory write failed; ";
+        if (capture.Lines().size() != 1) p += "writes to memory logged; ";
+        return p;
+      },
+      true);
+  EXPECT_EQ(problems, "");
 
-  // Play goes on in memory; the file is left as it was.
-  EXPECT_TRUE(s->SetInt("coins", 130));
-  EXPECT_EQ(s->GetInt("coins"), 130);
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-  sqlite3_stmt* st = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'coins'", -1, &st, nullptr), SQLITE_OK);
-  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(st, 0), 120);
-  sqlite3_finalize(st);
-  sqlite3_close(db);
+  // The file is left as it was.
+  ASSERT_EQ(::chmod(path.parent_path().c_str(), 0755), 0);
+  RawDb raw(path);
+  EXPECT_THAT(raw.Rows("SELECT value FROM prefs WHERE key = 'coins'"), ElementsAre("120"));
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+#include <limits>
+
 #include "CoreFixture.h"
-#include "round/InitScript.h"
 #include "core/PrefArrays.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "round/InitScript.h"
 #include "title/TutorialManager.h"
 
 namespace {
@@ -57,16 +61,132 @@ TEST(InitScript, SpendRules) {
   }
 }
 
-TEST(InitScript, AddsAcceptAnyAmountAndStoreAtOnce) {
+TEST(InitScript, AddsAcceptAnyFiniteAmountAndStoreAtOnce) {
   CoreFixture f(false);
   f.Start(10, 10);
-  f.init().AddHeart(-15);
+  f.init().AddHeart(-15);  // a balance never goes below 0
   f.init().AddFeather(0);
   f.init().AddStars(2.5f);
-  EXPECT_FLOAT_EQ(f.t.store.GetFloat("HeartAmount"), -5);
+  EXPECT_FLOAT_EQ(f.t.store.GetFloat("HeartAmount"), 0);
   EXPECT_FLOAT_EQ(f.t.store.GetFloat("FeatherAmount"), 10);
   EXPECT_FLOAT_EQ(f.t.store.GetFloat("StarsAmount"), 1002.5f);
   EXPECT_EQ(f.events, (std::vector<std::string>{"HeartAmountChanged", "FeatherAmountChanged", "StarsAmountChanged"}));
+}
+
+// Not-a-number credits and prices (from a damaged table) never reach a
+// balance, the store or the screen.
+TEST(InitScript, CreditsAndPricesThatAreNotNumbersAreRefusedAndBalancesStayFinite) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    float credit;
+    float heartAfter;
+    int lines;
+  };
+  for (const Case& c : {Case{"nan", nan, 10, 1}, Case{"inf", inf, 10, 1}, Case{"-inf", -inf, 10, 1},
+                        Case{"huge", 3e38f, InitScript::kMaxCurrency, 0}, Case{"ordinary", 5, 15, 0}}) {
+    SCOPED_TRACE(c.name);
+    CoreFixture f(false);
+    f.Start(10, 10);
+    LogCapture log;
+    f.init().AddHeart(c.credit);
+    f.init().AddFeather(c.credit);
+    f.init().AddStars(c.credit);
+    EXPECT_EQ(f.init().heart, c.heartAfter);
+    EXPECT_EQ(f.init().feather, c.heartAfter);
+    EXPECT_EQ(static_cast<int>(log.Lines().size()), 3 * c.lines);
+    EXPECT_FALSE(f.t.store.unsaved());
+    if (c.lines) {
+      EXPECT_FALSE(f.t.store.HasKey("HeartAmount"));
+      EXPECT_NE(log.Lines()[0].find("is refused"), std::string::npos) << log.Lines()[0];
+    }
+    // A price that is not a number is refused whatever the balance.
+    for (float price : {nan, inf, -1.0f}) {
+      EXPECT_FALSE(f.init().SpendHeart(price));
+      EXPECT_FALSE(f.init().SpendFeather(price));
+      EXPECT_FALSE(f.init().SpendStars(price));
+    }
+    EXPECT_EQ(f.init().heart, c.heartAfter);
+    EXPECT_EQ(f.init().stars, c.lines ? 1000 : std::min(1000 + c.credit, InitScript::kMaxCurrency));
+  }
+}
+
+// Hand-edited saves: every stored value is held in its range at load, with
+// one line each, so no later sum overflows and no list indexes past a table.
+TEST(InitScript, HostileSavedValuesAreHeldInRangeAtLoad) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::function<void(PrefsStore&)> seed;
+    std::function<void(CoreFixture&)> check;
+    const char* line;
+  };
+  auto classes = [](std::vector<int> types, std::vector<int> lvs) {
+    return [=](PrefsStore& s) {
+      PrefArrays::SetIntArray("FloorTypes", types);
+      PrefArrays::SetIntArray("FloorLVs", lvs);
+      for (const char* k : {"FloorSpeedLVs", "FloorFurnitureLVs", "FloorNowTeacherLVs", "FloorTotalTeacherlv"})
+        PrefArrays::SetIntArray(k, std::vector<int>(types.size(), 0));
+      s.SetInt("TotalClass", static_cast<int>(types.size()));
+      s.SetInt("NextClassType", static_cast<int>(types.size()));
+    };
+  };
+  const Case cases[] = {
+      {"nan hearts", [&](PrefsStore& s) { s.SetFloat("HeartAmount", nan); },
+       [](CoreFixture& f) { EXPECT_EQ(f.init().heart, 0); }, "Saved HeartAmount nan"},
+      {"inf feathers", [&](PrefsStore& s) { s.SetFloat("FeatherAmount", inf); },
+       [](CoreFixture& f) { EXPECT_EQ(f.init().feather, InitScript::kMaxCurrency); }, "Saved FeatherAmount inf"},
+      {"negative stars", [](PrefsStore& s) { s.SetFloat("StarsAmount", -4); },
+       [](CoreFixture& f) { EXPECT_EQ(f.init().stars, 0); }, "Saved StarsAmount -4"},
+      {"semester at INT_MAX", [](PrefsStore& s) { s.SetInt("TotalSemester", INT_MAX); },
+       [](CoreFixture& f) {
+         EXPECT_EQ(f.init().totalSemester, InitScript::kMaxSemester);
+         f.init().AddSemester();  // stops, never wraps
+         EXPECT_EQ(f.init().totalSemester, InitScript::kMaxSemester);
+       },
+       "Saved TotalSemester 2147483647 is outside"},
+      {"negative semester", [](PrefsStore& s) { s.SetInt("TotalSemester", -3); },
+       [](CoreFixture& f) { EXPECT_EQ(f.init().totalSemester, 1); }, "Saved TotalSemester -3 is outside"},
+      {"level at INT_MIN", classes({0, 1}, {INT_MIN, 3}),
+       [](CoreFixture& f) {
+         EXPECT_EQ(f.cm().floorlv, (std::vector<int>{1, 3}));
+       },
+       "Saved FloorLVs holds values outside 1..30 (-2147483648)"},
+      {"level at INT_MAX", classes({0}, {INT_MAX}),
+       [](CoreFixture& f) { EXPECT_EQ(f.cm().floorlv, (std::vector<int>{30})); }, "Saved FloorLVs holds values"},
+      {"unknown class type", classes({0, 99}, {1, 1}),
+       [](CoreFixture& f) {
+         EXPECT_EQ(f.cm().floorType, (std::vector<int>{0, 15}));
+       },
+       "Saved FloorTypes holds values outside 0..15 (99)"},
+      {"negative class count",
+       [](PrefsStore& s) {
+         s.SetInt("TotalClass", -5);
+         s.SetInt("NextClassType", -5);
+       },
+       [](CoreFixture& f) {
+         EXPECT_EQ(f.init().totalclass, 0);
+         EXPECT_EQ(f.t.store.GetInt("NextClassType"), 0);
+       },
+       "Saved TotalClass -5 and NextClassType -5 disagree"},
+      {"next type past the last", [&](PrefsStore& s) { classes({0}, {1})(s), s.SetInt("NextClassType", 40); },
+       [](CoreFixture& f) { EXPECT_EQ(f.t.store.GetInt("NextClassType"), 1); }, "NextClassType 40 disagree"},
+      {"huge reward flag count",
+       [](PrefsStore&) { PrefArrays::SetBoolArray("AchievementRewardTF", std::vector<bool>(1 << 20, true)); },
+       [](CoreFixture& f) { EXPECT_EQ(f.init().achievementReward, std::vector<bool>(48, true)); },
+       "Saved AchievementRewardTF holds 1048576 flags for 48"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CoreFixture f(false);
+    c.seed(f.t.store);
+    LogCapture log;
+    f.Start();
+    c.check(f);
+    int lines = 0;
+    for (const auto& l : log.Lines()) lines += l.find(c.line) != std::string::npos;
+    EXPECT_EQ(lines, 1) << ::testing::PrintToString(log.Lines());
+  }
 }
 
 TEST(InitScript, AddSemesterStoresAndAnnounces) {

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <vector>
 
+#include "platform/WholeFile.h"
 #include "platform/render/SdlPainter.h"
 #include "platform/render/TextRenderer.h"
 
@@ -59,11 +61,38 @@ bool OffscreenTarget::SavePng(const std::string& path, std::string* error) const
     if (error) *error = error_.empty() ? "offscreen: no surface" : error_;
     return false;
   }
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    if (error) *error = "cannot write " + path + ": " + IMG_GetError();
+  // Encoded in memory first: the encoder does not report a short write to a file.
+  std::vector<unsigned char> png;
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) {
+    if (error) *error = std::string("cannot encode ") + path + ": " + SDL_GetError();
     return false;
   }
-  return true;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &png;
+  rw->size = [](SDL_RWops* c) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(c->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops* c, Sint64, int whence) -> Sint64 {
+    auto* b = static_cast<std::vector<unsigned char>*>(c->hidden.unknown.data1);
+    return whence == RW_SEEK_END || whence == RW_SEEK_CUR ? static_cast<Sint64>(b->size()) : -1;
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+    auto* b = static_cast<std::vector<unsigned char>*>(c->hidden.unknown.data1);
+    const auto* bytes = static_cast<const unsigned char*>(p);
+    b->insert(b->end(), bytes, bytes + size * n);
+    return n;
+  };
+  rw->close = [](SDL_RWops* c) -> int {
+    SDL_FreeRW(c);
+    return 0;
+  };
+  if (IMG_SavePNG_RW(surface_, rw, 1) != 0) {
+    if (error) *error = "cannot encode " + path + ": " + IMG_GetError();
+    return false;
+  }
+  return WriteWholeFile(path, png.data(), png.size(), error);
 }
 
 bool Screenshot::Capture(const std::function<void(Painter&)>& draw, const std::string& path, int width, int height,
