@@ -141,6 +141,12 @@ bool AutoPlayer::TryQuizMove() {
 }
 
 // The shop opens on its own after a refused purchase; take what is free, then close it.
+// A daily reward panel covers the school until its reward is taken.
+bool AutoPlayer::TryDailyRewardMove() {
+  return Press("MorningRewardPanel/Panel/ClaimButton") || Press("LunchRewardPanel/Panel/ClaimButton") ||
+         Press("EveningRewardPanel/Panel/ClaimButton");
+}
+
 bool AutoPlayer::TryShopMove() {
   const FreeRewardShop* shop = FreeRewardShop::THIS;
   if (!shop) return false;
@@ -403,6 +409,7 @@ void AutoPlayer::BeforeFrame() {
   if (!game) return;
   if (TryFestivalMove()) return;
   if (TryQuizMove()) return;
+  if (TryDailyRewardMove()) return;
   // A new graduate's notice covers the results until it is closed.
   if (Visible("NewGraduateNotice/Panel/CloseButton")) {
     Press("NewGraduateNotice/Panel/CloseButton");

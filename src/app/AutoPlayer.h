@@ -51,6 +51,7 @@ class AutoPlayer {
   bool TryFestivalMove();
   bool TryQuizMove();
   bool TryTeacherMove();
+  bool TryDailyRewardMove();
   bool WantsTeacher(int f) const;
   Scene& scene_;
   SemesterReporter* reporter_ = nullptr;

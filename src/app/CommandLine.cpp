@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/services/WebRequest.h"
+
 namespace {
 template <class T>
 bool ParseWhole(const std::string& s, T& out) {
@@ -14,8 +16,9 @@ bool ParseWhole(const std::string& s, T& out) {
 const char* CommandLine::Usage() {
   return "usage: quillhaven [--headless] [--store PATH] [--data DIR] [--lang ko|ja|en] [--seed N]\n"
          "                  [--frames N] [--autoplay] [--semesters N] [--screenshot PATH] [--dump-state]\n"
-         "                  [--dump-scene] [--script FILE] [--gallery] [--stats] [--export-save FILE]\n"
-         "                  [--import-save FILE] [--write-icon DIR] [--help]\n"
+         "                  [--dump-scene] [--script FILE] [--time-url URL|none] [--gallery]\n"
+         "                  [--stats] [--export-save FILE] [--import-save FILE] [--write-icon DIR]\n"
+         "                  [--help]\n"
          "  --headless         no window and no sound; fixed 1/30 s frames, as fast as the CPU allows\n"
          "  --store PATH       the save file (default $XDG_DATA_HOME/quillhaven/prefs.sqlite3)\n"
          "  --data DIR         the folder of the .csv tables (default: found next to the program)\n"
@@ -29,6 +32,8 @@ const char* CommandLine::Usage() {
          "  --dump-scene       print the object tree (one JSON object a line) at exit\n"
          "  --script FILE      run the steps of FILE (tap X Y, press NAME, key escape, frames N,\n"
          "                     seconds S, screenshot PATH, dump-state PATH) before the frames\n"
+         "  --time-url URL     the web server whose Date header checks the clock for the daily rewards;\n"
+         "                     \"none\" skips it (no reward). Headless runs skip it unless given\n"
          "  --gallery          a scene showing all 80 chick kinds with their names\n"
          "  --stats            at exit, print on stderr the frames run, the median and 99th-percentile\n"
          "                     frame time, the CPU time used and the peak memory\n"
@@ -73,6 +78,11 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& o, st
     } else if (a == "--write-icon") {
       if (!value(o.writeIcon)) return false;
       if (o.writeIcon.empty()) return error = "--write-icon needs a folder", false;
+    } else if (a == "--time-url") {
+      if (!value(v)) return false;
+      if (v != "none" && !IsWebUrl(v))
+        return error = "--time-url needs an http:// or https:// URL or none, not \"" + v + "\"", false;
+      o.timeUrl = v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--store") {

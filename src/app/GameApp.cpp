@@ -142,6 +142,8 @@ int RunGame(const CommandLine& cl, const char* programPath) {
 
   GameConfig config;
   config.dataDir = ResolveDataDir(cl.data, programPath);
+  // A batch run asks no server unless told to.
+  config.timeUrl = cl.timeUrl ? *cl.timeUrl : (cl.headless ? "none" : "");
   int code = 0;
   std::unique_ptr<OffscreenTarget> shots;
   RunStats stats;

@@ -5,6 +5,9 @@
 struct GameConfig {
   std::string dataDir;            // folder of the .csv tables
   std::string season = "winter";  // the seasonal event built: "winter", "harvest" or "newyear"
+  // The network time server: "none" skips the fetch (so no daily reward), ""
+  // takes the stored setting or the built-in default.
+  std::string timeUrl = "none";
 };
 
 // The data folder: DIR given, else the one next to the program (or ../share/quillhaven/data of an

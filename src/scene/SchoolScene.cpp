@@ -34,6 +34,7 @@
 #include "events/RandomPopupBuilder.h"
 #include "events/XmasEventManager.h"
 #include "festival/FestivalBuilder.h"
+#include "notifications/DailyRewardPanelBuilder.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
@@ -640,6 +641,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
 
   BuildMinigamePanels(canvas, router);
   BuildRandomPopup(canvas, sp, config);
+  BuildDailyRewardPanels(canvas, router, config);
 }
 }  // namespace
 

@@ -63,7 +63,8 @@ TEST(HeadlessRun, ANewGameDumpsItsStartingStateAndLeavesAReadableStore) {
 }
 
 TEST(HeadlessRun, BadOptionsExitWithTwoAndOneLine) {
-  for (const char* args : {"--bogus", "--frames", "--frames -3", "--lang fr", "--seed x", "--semesters 3"}) {
+  for (const char* args : {"--bogus", "--frames", "--frames -3", "--lang fr", "--seed x", "--semesters 3", "--time-url",
+                           "--time-url ftp://example.com/", "--time-url nonsense"}) {
     SCOPED_TRACE(args);
     const std::string cmd = std::string(QH_GAME_BINARY) + " --headless " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
