@@ -4,13 +4,13 @@
 #include "building/Floor.h"
 #include "chicks/ChickenPopup.h"
 #include "chicks/ObjectPooler.h"
-#include "round/MainGameManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
+#include "round/MainGameManager.h"
 #include "skins/SkinManager.h"
 
 namespace {
@@ -57,6 +57,7 @@ void ChickController::OnDisable() {
     if (g) g->SetActive(false);
   tempmultiple = 1;
   nowFloornum = 0;
+  arrived_ = false;
   nowNeartheEndPoint = nowNeartheStartPoint = false;
   if (SG) SG->SetSkeletonData(기본스킨asset);
 }
@@ -69,6 +70,7 @@ void ChickController::InitChicken() {
   popupTempspeed = 1;
   tempmultiple = 1;
   nowFloornum = 0;
+  arrived_ = false;
   nowNeartheEndPoint = nowNeartheStartPoint = false;
   gameObject->transform.localEulerAngles = {0, 0, 0};
 }
@@ -107,11 +109,14 @@ void ChickController::LookSetting(int type, int grade) {
 }
 
 void ChickController::Update() {
-  if (stopMove) return;
-  const float dx =
-      speed * (kScreenWidth / (floorSpeed > 0.01f ? floorSpeed : 0.01f)) * Time::deltaTime * typespeed * popupTempspeed;
-  gameObject->transform.localPosition.x += facingLeft() ? -dx : dx;
-  if (nowFloornum == 999) {
+  if (!stopMove) {
+    const float dx = speed * (kScreenWidth / (floorSpeed > 0.01f ? floorSpeed : 0.01f)) * Time::deltaTime * typespeed *
+                     popupTempspeed;
+    gameObject->transform.localPosition.x += facingLeft() ? -dx : dx;
+  }
+  // A chick handed over while standing (a festival caught it in the end zone) has arrived all the same.
+  if (nowFloornum == 999 && !arrived_) {
+    arrived_ = true;
     stopMove = true;
     HidePopup();
     if (MainGameManager::THIS) MainGameManager::THIS->CountNowGraduate(this);

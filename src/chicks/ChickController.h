@@ -64,4 +64,5 @@ class ChickController : public Component {
   void ShowQuestionPopup();
   void Play(std::string_view animation);
   void HidePopup();
+  bool arrived_ = false;  // counted in the graduation area
 };

@@ -17,7 +17,10 @@ void Hangaround::OnEnable() {
   if (notFirst) StartRoutine(Stroll());
 }
 
-void Hangaround::OnDisable() { notFirst = true; }
+void Hangaround::OnDisable() {
+  notFirst = true;
+  wallSide_ = 0;
+}
 
 bool Hangaround::facingLeft() const { return gameObject->transform.localEulerAngles.y > 90; }
 void Hangaround::Face(bool left) { gameObject->transform.localEulerAngles.y = left ? 180.0f : 0.0f; }
@@ -32,6 +35,8 @@ Routine Hangaround::Stroll() {
   for (;;) {
     const float d = Random::Range(0.0f, 2.0f);
     Face(Random::Range(0, 2) == 0);
+    // A stroll that ended against a wall may not start into it: no new contact would turn it back.
+    if (wallSide_ != 0) Face(wallSide_ > 0);
     if (SG) SG->SetAnimation("walk", true);
     float elapsed = 0;
     while (elapsed <= d + 2) {
@@ -45,5 +50,11 @@ Routine Hangaround::Stroll() {
 }
 
 void Hangaround::OnTriggerEnter2D(Collider2D* other) {
-  if (other->CompareTag("Topblock")) Face(!facingLeft());
+  if (!other->CompareTag("Topblock")) return;
+  Face(!facingLeft());
+  wallSide_ = other->gameObject->position().x > gameObject->position().x ? 1 : -1;
+}
+
+void Hangaround::OnTriggerExit2D(Collider2D* other) {
+  if (other->CompareTag("Topblock")) wallSide_ = 0;
 }

@@ -24,6 +24,7 @@ class Hangaround : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnTriggerEnter2D(Collider2D* other) override;
+  void OnTriggerExit2D(Collider2D* other) override;
 
   bool facingLeft() const;
   void Face(bool left);
@@ -31,4 +32,5 @@ class Hangaround : public Component {
  private:
   Routine Stroll();
   void PickCheer();
+  int wallSide_ = 0;  // a wall being touched: +1 on the right, -1 on the left
 };

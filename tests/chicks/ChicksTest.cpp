@@ -10,8 +10,10 @@
 #include "chicks/ChickenPopup.h"
 #include "chicks/ObjectPooler.h"
 #include "chicks/SpawnChickens.h"
-#include "round/InitScript.h"
+#include "chicks/Teleport_end.h"
+#include "platform/physics/TriggerContacts.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "round/InitScript.h"
 
 namespace {
 SpawnChickens& Egg(School& s) { return *s.Find("Egg")->GetComponent<SpawnChickens>(); }
@@ -126,6 +128,28 @@ TEST(ChickController, ChicksWalkEveryStoreyAndAreCountedOnceAtTheTop) {
   int active = 0;
   for (GameObject* c : ObjectPooler::THIS->pooledChickens) active += c->activeInHierarchy();
   EXPECT_EQ(active, 0);  // all back in the pool
+}
+
+TEST(ChickController, AChickHandedToTheTopWhileStandingIsCountedAllTheSame) {
+  School s(SavedSchool(1));
+  s.t.Step();
+  s.Press("StartButton");
+  s.t.Step();
+  GameObject* o = ObjectPooler::THIS->GetPooledChickenObj();
+  auto* cc = o->GetComponent<ChickController>();
+  o->SetParent(s.Find("Floor1"));
+  o->transform.localPosition = {1040, 130, 0};
+  cc->nowFloornum = 1;
+  o->SetActive(true);
+  // A festival stands it still in the storey's end zone; the zone still hands it over.
+  EventManager::TriggerEvent(Events::Festival, nullptr, "true");
+  ASSERT_TRUE(cc->stopMove);
+  s.Find("Floor1/EndTeleport")->GetComponent<Teleport_end>()->OnTriggerExit2D(o->GetComponent<BoxCollider2D>());
+  ASSERT_EQ(cc->nowFloornum, 999);
+  s.t.Step(2);
+  EXPECT_EQ(s.game().nowgraduated, std::vector<ChickController*>{cc});
+  s.t.Step(30);
+  EXPECT_EQ(s.game().nowgraduated.size(), 1u);
 }
 
 TEST(ChickController, LooksByGradeAndPauseOnlyStopsChicksBelowTheTop) {

@@ -24,7 +24,7 @@ struct Stroll {
 };
 
 // A stroller starting at x = 0, optionally between walls at -300 and 300; watched for `seconds`.
-Stroll Watch(bool walls, float seconds, float timeScale = 1) {
+Stroll Watch(bool walls, float seconds, float timeScale = 1, uint64_t seed = 7) {
   Hangaround* h = nullptr;
   TestScene t(TestScene::Build{}, [&](Scene& s) {
     GameObject* root = s.CreateRoot("Yard");
@@ -34,6 +34,7 @@ Stroll Watch(bool walls, float seconds, float timeScale = 1) {
     }
     h = AddStroller(root, "Stroller", {0, 0}, 100, 0, 0, kFigures);
   });
+  Random::InitState(seed);
   Time::timeScale = timeScale;
   Stroll out;
   bool wasLeft = h->facingLeft();
@@ -61,6 +62,14 @@ TEST(Hangaround, AStrollingChickTurnsAtAWallInsteadOfWalkingThrough) {
   EXPECT_LT(walled.maxX, 300);
   EXPECT_GT(walled.minX, -300);
   EXPECT_GT(walled.turnsWhileWalking, 0);
+}
+
+TEST(Hangaround, AStrollThatEndsAgainstAWallDoesNotStartThroughIt) {
+  for (uint64_t seed = 1; seed <= 8; ++seed) {
+    const Stroll walled = Watch(true, 300, 1, seed);
+    EXPECT_LT(walled.maxX, 300) << seed;
+    EXPECT_GT(walled.minX, -300) << seed;
+  }
 }
 
 TEST(Hangaround, APausedGameStopsTheStroll) {

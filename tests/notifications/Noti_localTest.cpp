@@ -368,3 +368,54 @@ TEST(DailyReward, ThePushSwitchSchedulesAndCancelsTheThreeNotifications) {
   EXPECT_EQ(log.Count("푸시꺼짐"), 1);
 }
 }  // namespace
+
+namespace {
+TEST(DailyReward, TheTimeUrlComesFromTheCommandLineTheStoreOrTheDefault) {
+  struct Case {
+    const char* configured;
+    const char* stored;
+    const char* asked;  // "" when no request may leave
+  };
+  const Case cases[] = {
+      {"https://given.test/", "https://stored.test/", "https://given.test/"},
+      {"", "https://stored.test/", "https://stored.test/"},
+      {"", "", Noti_local::kDefaultTimeUrl},
+      {"none", "https://stored.test/", ""},
+      {"", "ftp://stored.test/", ""},  // not a web address: fails like no network
+  };
+  for (const Case& c : cases) {
+    Devices dev({2026, 3, 10, 9, 15, 0});
+    LogCapture log;
+    const std::string stored = c.stored;
+    DailySchool d(
+        [&] {
+          SeedSavedSchool(1, 1);
+          if (!stored.empty()) PrefsStore::current().SetString(Noti_local::kTimeUrlKey, stored);
+        },
+        c.configured);
+    d.s.t.Step(5);
+    if (*c.asked) {
+      ASSERT_EQ(dev.web.sent().size(), 1u) << c.configured << " / " << c.stored;
+      EXPECT_EQ(dev.web.sent()[0].url, c.asked);
+    } else {
+      EXPECT_TRUE(dev.web.sent().empty()) << c.configured << " / " << c.stored;
+      EXPECT_TRUE(log.Contains("No network time")) << c.configured << " / " << c.stored;
+    }
+    EXPECT_TRUE(d.opened->seen.empty()) << "the fakes answer nothing scripted";
+  }
+}
+}  // namespace
+
+namespace {
+TEST(DailyReward, FramesGoOnWhileTheServerIsSlow) {
+  Devices dev({2026, 3, 10, 13, 0, 0});
+  dev.ServerAhead(0, 60);  // done after 60 polls, one a frame
+  DailySchool d(SavedSchool(1));
+  d.s.t.Step(30);
+  EXPECT_TRUE(Noti_local::gettingOnlineTime);
+  EXPECT_TRUE(d.opened->seen.empty());
+  d.s.t.Step(40);
+  EXPECT_FALSE(Noti_local::gettingOnlineTime);
+  EXPECT_EQ(d.opened->seen, std::vector<std::string>{"점심보상"});
+}
+}  // namespace
