@@ -9,6 +9,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/physics/TriggerContacts.h"
@@ -21,6 +22,7 @@
 
 void ResetEngineGlobals() {
   Time::Reset();
+  Screen::Reset();
   Random::InitState(7);
   Locale::Set(Language::English);
   Input::BeginFrame();

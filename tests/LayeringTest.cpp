@@ -17,10 +17,10 @@ namespace fs = std::filesystem;
 namespace {
 // art only draws with the engine; core and everything above may use it.
 const std::map<std::string, int> kLayer = {
-    {"platform", 0}, {"art", 1},           {"core", 2},     {"building", 3}, {"chicks", 3},
-    {"rewards", 3},  {"alumni", 3},        {"festival", 3}, {"events", 3},   {"achievements", 3},
-    {"skins", 3},    {"notifications", 3}, {"title", 3},    {"ui", 3},       {"bonus", 3},
-    {"round", 3},    {"book", 3},          {"quiz", 3},     {"scene", 4},    {"app", 5},
+    {"platform", 0}, {"art", 1},      {"core", 2},   {"building", 3},     {"chicks", 3}, {"rewards", 3},
+    {"alumni", 3},   {"festival", 3}, {"events", 3}, {"achievements", 3}, {"skins", 3},  {"notifications", 3},
+    {"title", 3},    {"ui", 3},       {"bonus", 3},  {"round", 3},        {"book", 3},   {"quiz", 3},
+    {"hud", 3},      {"scene", 4},    {"app", 5},
 };
 
 // One line per fault: "file:line: #include ..." and why.

@@ -98,6 +98,7 @@ void AchievementManager::Unlock(int index) {
   DisplayUnlock(index);
   AutoSaveStates();
   EventManager::TriggerEvent(Events::AchievementAlarm);  // a reward now waits: the badge follows
+  EventManager::TriggerEvent(Events::AchievementReached);
 }
 
 void AchievementManager::Unlock(std::string_view key) {

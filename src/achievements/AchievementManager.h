@@ -5,7 +5,8 @@
 //   ResetAchievementState make one state per definition. Every operation
 //   taking an index or key ignores (logs once per call) an index outside the
 //   lists or an unknown key, and changes nothing.
-// - Reaching an achievement raises "AchievementAlarm" (its reward now waits).
+// - Reaching an achievement raises "AchievementAlarm" (its reward now waits),
+//   then "AchievementReached" (the news ticker's line).
 // - A reached achievement stays reached (only ResetAchievementState undoes
 //   it); its Progress is then its goal.
 // - A stored progress that is not a number logs one line and leaves that

@@ -27,6 +27,7 @@ struct CommandLine {
   std::optional<std::string> timeUrl;  // --time-url: a web URL or "none"
   bool gallery = false;
   bool stats = false;
+  bool testSpeed = false;  // the test speed switch on the screen; never for players
   bool help = false;
 
   // Parses argv[1..]; on a bad option returns false with a one-line reason.

@@ -144,6 +144,7 @@ int RunGame(const CommandLine& cl, const char* programPath) {
   config.dataDir = ResolveDataDir(cl.data, programPath);
   // A batch run asks no server unless told to.
   config.timeUrl = cl.timeUrl ? *cl.timeUrl : (cl.headless ? "none" : "");
+  config.testSpeed = cl.testSpeed;
   int code = 0;
   std::unique_ptr<OffscreenTarget> shots;
   RunStats stats;

@@ -5,6 +5,7 @@
 #include "alumni/AlumniManager.h"
 #include "app/StateDump.h"
 #include "festival/FestivalManager.h"
+#include "hud/FlowTextMaker.h"
 #include "quiz/MinigameManager.h"
 #include "rewards/StarStack.h"
 #include "round/InitScript.h"
@@ -15,6 +16,7 @@ void SemesterReporter::OnEnable() {
   Listen(Events::ReadyToNextRound, &SemesterReporter::Paid);
   quizPaidBefore_ = MinigameManager::featherPaid;
   quizAnsweredBefore_ = MinigameManager::answered;
+  tickerBefore_ = FlowTextMaker::linesMade;
 }
 
 void SemesterReporter::Graduation(GameObject*, EventParam) {
@@ -48,12 +50,15 @@ void SemesterReporter::Paid(GameObject*, EventParam) {
   std::fprintf(out,
                "{\"semester\":%d,\"classes\":%zu,\"heart\":%s,\"feather\":%s,\"stars\":%s,\"graduates\":%s,"
                "\"payout\":{\"heart\":%s,\"feather\":%s,\"alumniHeart\":%s,\"alumniFeather\":%s},"
-               "\"festivalHeart\":%s,\"quizAnswers\":%lld,\"quizFeather\":%lld,\"starsCollected\":%s}\n",
+               "\"festivalHeart\":%s,\"quizAnswers\":%lld,\"quizFeather\":%lld,\"starsCollected\":%s,"
+               "\"tickerLines\":%lld}\n",
                semester_, graduates_.size(), FormatNumber(init->heart).c_str(), FormatNumber(init->feather).c_str(),
                FormatNumber(init->stars).c_str(), g.c_str(), FormatNumber(heart_).c_str(),
                FormatNumber(feather_).c_str(), FormatNumber(heart_ * r).c_str(), FormatNumber(feather_ * r).c_str(),
                FormatNumber(festivalHeart).c_str(), MinigameManager::answered - quizAnsweredBefore_,
-               MinigameManager::featherPaid - quizPaidBefore_, FormatNumber(starsCollected).c_str());
+               MinigameManager::featherPaid - quizPaidBefore_, FormatNumber(starsCollected).c_str(),
+               FlowTextMaker::linesMade - tickerBefore_);
+  tickerBefore_ = FlowTextMaker::linesMade;
   quizPaidBefore_ = MinigameManager::featherPaid;
   quizAnsweredBefore_ = MinigameManager::answered;
   std::fflush(out);

@@ -26,4 +26,5 @@ class SemesterReporter : public Component {
   double collected_ = 0;              // stars emptied from the stack up to the last line
   long long quizPaidBefore_ = 0;      // the minigame's feathers up to the last line
   long long quizAnsweredBefore_ = 0;  // and its answers
+  long long tickerBefore_ = 0;        // the news ticker's lines up to the last line
 };

@@ -4,6 +4,7 @@
 #include "building/Floor.h"
 #include "chicks/ChickenPopup.h"
 #include "chicks/ObjectPooler.h"
+#include "hud/testspeedup.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -111,7 +112,7 @@ void ChickController::LookSetting(int type, int grade) {
 void ChickController::Update() {
   if (!stopMove) {
     const float dx = speed * (kScreenWidth / (floorSpeed > 0.01f ? floorSpeed : 0.01f)) * Time::deltaTime * typespeed *
-                     popupTempspeed;
+                     popupTempspeed * testspeedup::testup;
     gameObject->transform.localPosition.x += facingLeft() ? -dx : dx;
   }
   // A chick handed over while standing (a festival caught it in the end zone) has arrived all the same.

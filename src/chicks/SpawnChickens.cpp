@@ -11,6 +11,7 @@
 #include "chicks/ObjectPooler.h"
 #include "core/PrefArrays.h"
 #include "core/ToIntClamped.h"
+#include "hud/testspeedup.h"
 #include "platform/GameObject.h"
 #include "platform/PrefsStore.h"
 #include "platform/Random.h"
@@ -120,7 +121,7 @@ void SpawnChickens::SpawnButton() {
       eggImg->sprite = tapcount < respawnTapcount / 2 ? eggimgs[0] : eggimgs[1];
     }
     if (animator) animator->SetTrigger("shake");
-    tapcount += 1;
+    tapcount += static_cast<int>(testspeedup::testup);
     if (spawnTapBar)
       spawnTapBar->fillAmount =
           respawnTapcount > 0 ? static_cast<float>(tapcount) / static_cast<float>(respawnTapcount) : 1;

@@ -54,6 +54,7 @@ struct Events {
   static constexpr EventName AlumniFurnitureApply{"AlumniFurnitureApply"};
   static constexpr EventName AchievementStackAdd{"AchievementStackAdd"};  // param: what advanced
   static constexpr EventName AchievementAlarm{"AchievementAlarm"};
+  static constexpr EventName AchievementReached{"AchievementReached"};  // once per achievement, when reached
   static constexpr EventName EventPanelOpen{"EventPanelOpen"};
 
   // Panels and settings

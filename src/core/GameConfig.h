@@ -8,6 +8,7 @@ struct GameConfig {
   // The network time server: "none" skips the fetch (so no daily reward), ""
   // takes the stored setting or the built-in default.
   std::string timeUrl = "none";
+  bool testSpeed = false;  // the test speed switch on the screen (--test-speed)
 };
 
 // The data folder: DIR given, else the one next to the program (or ../share/quillhaven/data of an

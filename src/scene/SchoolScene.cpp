@@ -34,6 +34,7 @@
 #include "events/RandomPopupBuilder.h"
 #include "events/XmasEventManager.h"
 #include "festival/FestivalBuilder.h"
+#include "hud/HudBuilder.h"
 #include "notifications/DailyRewardPanelBuilder.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/render/Camera.h"
@@ -676,4 +677,5 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   b.router->selfClosingPanels.push_back(BuildShopPanel(b.panels));
   b.router->FallingFeatherPanel = BuildFallingThings(scene, b.panels);
   BuildAlumniHall(scene, config);
+  BuildHudHelpers(scene, b.hud, b.panels, b.router, config);
 }

@@ -1,9 +1,9 @@
 #include "ui/SceneKit.h"
 
 #include "core/TotalTextManager.h"
+#include "hud/ShowingText.h"
 #include "ui/ModalPanel.h"
 #include "ui/SoundMaker.h"
-#include "ui/UiTextBinding.h"
 
 namespace kit {
 GameObject* Node(GameObject* parent, const std::string& name, Vec2 pos, bool active) {
@@ -46,7 +46,7 @@ Text* Label(GameObject* obj, const std::string& text, Vec2 size, float fontSize,
 
 Text* UiLabel(GameObject* obj, int n, Vec2 size, float fontSize, Color color, TextAlign align) {
   Text* t = Label(obj, "", size, fontSize, color, align);
-  obj->AddComponent<UiTextBinding>()->number = n;
+  obj->AddComponent<ShowingText>()->uiText = n;
   return t;
 }
 

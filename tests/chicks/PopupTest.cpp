@@ -147,6 +147,12 @@ TEST(FloorAutoPopupController, TheTeacherAnswersTheOldestPopupFirstAndOnePerInte
   Counter* clicked = s.Listen(Events::PopupClicked);
   ChickController* first = StandingChick(s);
   ChickController* second = StandingChick(s);
+  // Only the teacher answers, and the second bubble outlives two intervals:
+  // no bubble of the chicks' own chance and no expiry decides the count.
+  for (ChickController* cc : {first, second}) {
+    cc->randomQuestionPopuprate = 0;
+    Popup(cc)->selfDisappearTime = 10;
+  }
   Show(first);
   Show(second);
   auto* teacher = s.Find("Floor1")->GetComponent<FloorAutoPopupController>();

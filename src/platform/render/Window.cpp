@@ -11,6 +11,7 @@
 
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/render/TextRenderer.h"
 
@@ -210,6 +211,8 @@ void Window::BeginFrame(Color letterbox) {
   if (!painter_) return;
   // A resized window has a new surface.
   if (!accelerated_) painter_->SetSurface(SDL_GetWindowSurface(window_));
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) Screen::width = w, Screen::height = h;
   painter_->BeginFrame(letterbox);
 }
 
