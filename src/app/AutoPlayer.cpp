@@ -143,8 +143,13 @@ bool AutoPlayer::TryQuizMove() {
 // The shop opens on its own after a refused purchase; take what is free, then close it.
 // A daily reward panel covers the school until its reward is taken.
 bool AutoPlayer::TryDailyRewardMove() {
-  return Press("MorningRewardPanel/Panel/ClaimButton") || Press("LunchRewardPanel/Panel/ClaimButton") ||
-         Press("EveningRewardPanel/Panel/ClaimButton");
+  static const char* const kPanels[3] = {"MorningRewardPanel", "LunchRewardPanel", "EveningRewardPanel"};
+  if (!rewardPanels_[0])  // found once: three name lookups a frame cost the long runs a tenth
+    for (int i = 0; i < 3; ++i) rewardPanels_[i] = scene_.FindByName(kPanels[i]);
+  for (int i = 0; i < 3; ++i)
+    if (rewardPanels_[i] && rewardPanels_[i]->activeInHierarchy())
+      return Press(std::string(kPanels[i]) + "/Panel/ClaimButton");
+  return false;
 }
 
 bool AutoPlayer::TryShopMove() {

@@ -71,6 +71,7 @@ class AutoPlayer {
   int bookSemester_ = -1;                 // the semester the book was last opened in
   // The minigame's panels, found once; the quiz move looks further only while one is shown.
   GameObject* quizPanels_[3] = {};
+  GameObject* rewardPanels_[3] = {};
   int quizzes_ = 0;  // minigames answered, to vary the answer
   bool retried_ = false;
   // Each pooled chick's controller as first found; looked up again only when it is no longer live.

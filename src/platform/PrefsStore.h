@@ -17,6 +17,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 
 class PrefsStore {
  public:
@@ -50,6 +51,15 @@ class PrefsStore {
   // Logs `line` the first time only, and marks the store unsaved.
   void ReportUnsaved(const std::string& line);
 
+  // What opening found and mended, for the one line the player is told at start.
+  struct Repair {
+    bool setAside = false;   // the save was damaged and set aside
+    bool rowsKept = false;   // its rows still read whole and were moved to a new file
+    std::string backupDate;  // the backup it was restored from ("2026-12-22"), or empty
+  };
+  const Repair& repair() const { return repair_; }
+  void SetRepair(Repair r) { repair_ = std::move(r); }
+
   static PrefsStore& current();
   // Not owned; nullptr restores the built-in in-memory store.
   static void SetCurrent(PrefsStore* store);
@@ -65,4 +75,5 @@ class PrefsStore {
   }
   int depth_ = 0;
   bool unsaved_ = false;
+  Repair repair_;
 };

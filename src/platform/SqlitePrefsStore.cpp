@@ -1,16 +1,20 @@
 #include "platform/SqlitePrefsStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
 #include <cctype>
 #include <climits>
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
+#include "platform/Clock.h"
 #include "platform/Log.h"
 
 namespace {
@@ -18,14 +22,6 @@ const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL,"
     " kind TEXT NOT NULL CHECK(kind IN ('int','float','text')),"
     " value ANY NOT NULL) STRICT";
-
-bool Exec(sqlite3* db, const char* sql, std::string* error) {
-  char* msg = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
-  if (error) *error = msg ? msg : sqlite3_errmsg(db);
-  sqlite3_free(msg);
-  return false;
-}
 
 // Reads every row it can; used for the in-memory copy and for a fallback.
 bool LoadRows(sqlite3* db, MemoryPrefsStore& into, std::string* error) {
@@ -77,8 +73,16 @@ std::string UriPath(const std::string& path) {
 
 SqlitePrefsStore::~SqlitePrefsStore() {
   if (db_ && !inTransaction()) Commit();  // a last try for what is still unwritten
-  for (sqlite3_stmt* st : {upsert_, delete_, deleteAll_, begin_, commit_, rollback_}) sqlite3_finalize(st);
+  Detach();
+}
+
+void SqlitePrefsStore::Detach() {
+  for (sqlite3_stmt** st : {&upsert_, &delete_, &deleteAll_, &begin_, &commit_, &rollback_}) {
+    sqlite3_finalize(*st);
+    *st = nullptr;
+  }
   if (db_) sqlite3_close(db_);
+  db_ = nullptr;
 }
 
 std::string SqlitePrefsStore::DefaultPath() {
@@ -92,55 +96,166 @@ std::string SqlitePrefsStore::DefaultPath() {
   return (base / "quillhaven" / "prefs.sqlite3").string();
 }
 
-std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path, std::string* error) {
-  std::unique_ptr<SqlitePrefsStore> s(new SqlitePrefsStore());
-  s->path_ = path;
-  const std::filesystem::path dir = std::filesystem::path(path).parent_path();
+namespace {
+// Errors that say the file is not a store of ours, as opposed to a disk, a
+// lock or rights that may come right again.
+bool MeansDamaged(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+         primary == SQLITE_MISMATCH || primary == SQLITE_CONSTRAINT || primary == SQLITE_FORMAT;
+}
+
+bool IntegrityOk(sqlite3* db, std::string* error, int* rc) {
+  sqlite3_stmt* st = nullptr;
+  *rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+  if (*rc != SQLITE_OK) {
+    if (error) *error = sqlite3_errmsg(db);
+    return false;
+  }
+  std::string first;
+  if ((*rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const unsigned char* t = sqlite3_column_text(st, 0);
+    first = t ? reinterpret_cast<const char*>(t) : "";
+    *rc = SQLITE_OK;
+  } else if (error) {
+    *error = sqlite3_errmsg(db);
+  }
+  sqlite3_finalize(st);
+  if (*rc != SQLITE_OK) return false;
+  if (first == "ok") return true;
+  if (error) *error = "integrity check: " + first;
+  *rc = SQLITE_CORRUPT;
+  return false;
+}
+}  // namespace
+
+bool SqlitePrefsStore::Attach(bool loadRows, std::string* error, bool* damaged) {
+  // A write past the file-size limit must fail like a full disk, not end the game.
+  static const bool xfszIgnored = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
+  (void)xfszIgnored;
+  if (damaged) *damaged = false;
+  const auto fail = [&](int rc, const std::string& why) {
+    if (error) *error = why;
+    if (damaged) *damaged = MeansDamaged(rc);
+    Detach();
+    return false;
+  };
+  const std::filesystem::path dir = std::filesystem::path(path_).parent_path();
   if (!dir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec) {
-      if (error) *error = "cannot create " + dir.string() + ": " + ec.message();
-      return nullptr;
-    }
+    if (ec) return fail(SQLITE_CANTOPEN, "cannot create " + dir.string() + ": " + ec.message());
   }
-  if (sqlite3_open_v2(path.c_str(), &s->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    if (error) *error = s->db_ ? sqlite3_errmsg(s->db_) : "out of memory";
-    return nullptr;
-  }
-  if (sqlite3_db_readonly(s->db_, "main") == 1) {
-    if (error) *error = "the file is read-only";
-    return nullptr;
-  }
-  sqlite3_busy_timeout(s->db_, 2000);
-  if (!Exec(s->db_, "PRAGMA journal_mode=WAL", error) || !Exec(s->db_, "PRAGMA synchronous=NORMAL", error) ||
-      !Exec(s->db_, kSchema, error) || !LoadRows(s->db_, s->cache_, error))
-    return nullptr;
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return fail(SQLITE_CANTOPEN, db_ ? sqlite3_errmsg(db_) : "out of memory");
+  if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
+  sqlite3_busy_timeout(db_, 2000);
+  std::string why;
+  const auto exec = [&](const char* sql) {
+    char* msg = nullptr;
+    rc = sqlite3_exec(db_, sql, nullptr, nullptr, &msg);
+    if (rc != SQLITE_OK) why = msg ? msg : sqlite3_errmsg(db_);
+    sqlite3_free(msg);
+    return rc == SQLITE_OK;
+  };
+  // Checked before anything is written, so a damaged file is set aside as it was found.
+  if (!IntegrityOk(db_, &why, &rc) || !exec(kSchema)) return fail(rc, why);
+  if (loadRows && !LoadRows(db_, cache_, &why)) return fail(sqlite3_errcode(db_), why);
   const struct {
     sqlite3_stmt** st;
     const char* sql;
   } statements[] = {
-      {&s->upsert_,
+      {&upsert_,
        "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"
        " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
-      {&s->delete_, "DELETE FROM prefs WHERE key = ?1"},
-      {&s->deleteAll_, "DELETE FROM prefs"},
-      {&s->begin_, "BEGIN"},
-      {&s->commit_, "COMMIT"},
-      {&s->rollback_, "ROLLBACK"},
+      {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+      {&deleteAll_, "DELETE FROM prefs"},
+      {&begin_, "BEGIN"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
   };
   for (const auto& st : statements) {
-    if (sqlite3_prepare_v3(s->db_, st.sql, -1, SQLITE_PREPARE_PERSISTENT, st.st, nullptr) != SQLITE_OK) {
-      if (error) *error = sqlite3_errmsg(s->db_);
-      return nullptr;
-    }
+    rc = sqlite3_prepare_v3(db_, st.sql, -1, SQLITE_PREPARE_PERSISTENT, st.st, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
   }
+  if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL")) return fail(rc, why);
+  struct stat info {};
+  if (::stat(path_.c_str(), &info) == 0) {
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
+  }
+  return true;
+}
+
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path, std::string* error, bool* damaged) {
+  std::unique_ptr<SqlitePrefsStore> s(new SqlitePrefsStore());
+  s->path_ = path;
+  if (!s->Attach(true, error, damaged)) return nullptr;
   return s;
 }
 
+std::string SqlitePrefsStore::SetAside(const std::string& path, const std::string& why) {
+  const DateTime t = Clock::current().UtcNow();
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  std::string aside = path + "." + why + "-" + stamp;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(aside, ec); ++n)
+    aside = path + "." + why + "-" + stamp + "-" + std::to_string(n);
+  std::filesystem::rename(path, aside, ec);
+  if (ec) return "";
+  // Its journal goes with it: left behind, it would be played into the new file.
+  for (const char* side : {"-wal", "-shm"}) {
+    std::error_code sideEc;
+    if (std::filesystem::exists(path + side, sideEc)) std::filesystem::rename(path + side, aside + side, sideEc);
+  }
+  return aside;
+}
+
+namespace {
+// Every row of a file that reads whole and passes the integrity check.
+bool ReadIntact(const std::string& path, MemoryPrefsStore& into) {
+  sqlite3* db = nullptr;
+  int rc = 0;
+  const bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                  IntegrityOk(db, nullptr, &rc) && LoadRows(db, into, nullptr);
+  if (db) sqlite3_close(db);
+  return ok;
+}
+}  // namespace
+
 std::unique_ptr<PrefsStore> SqlitePrefsStore::OpenOrFallBack(const std::string& path) {
   std::string error;
-  if (auto s = Open(path, &error)) return s;
+  bool damaged = false;
+  if (auto s = Open(path, &error, &damaged)) return s;
+  if (damaged) {
+    // Rows that still read whole (a foreign layout) move into a new file; a
+    // broken file is kept aside for whoever wants to look at it.
+    MemoryPrefsStore rows;
+    const bool intact = ReadIntact(path, rows);
+    const std::string aside = SetAside(path, "damaged");
+    std::string error2;
+    if (!aside.empty()) {
+      if (auto s = Open(path, &error2)) {
+        Log::Error("Save file " + path + " is damaged (" + error + "); set aside as " + aside +
+                   (intact ? ", its rows moved to a new save file" : ", a new save file started"));
+        if (intact) {
+          PrefsStore::Transaction tx(*s);
+          for (const auto& [k, v] : rows.values()) {
+            if (const int* i = std::get_if<int>(&v))
+              s->SetInt(k, *i);
+            else if (const float* f = std::get_if<float>(&v))
+              s->SetFloat(k, *f);
+            else
+              s->SetString(k, std::get<std::string>(v));
+          }
+        }
+        s->SetRepair({true, intact, ""});
+        return s;
+      }
+    }
+    if (!error2.empty()) error += "; a new save file failed too: " + error2;
+  }
   auto memory = std::make_unique<MemoryPrefsStore>();
   // Keep what can still be read, so a read-only save still plays as itself.
   // A plain read-only open sees a WAL left by a kill, but needs a -shm it can
@@ -179,8 +294,29 @@ bool Step(sqlite3_stmt* st) {
 }  // namespace
 
 void SqlitePrefsStore::ReportWriteFailure() {
-  ReportUnsaved("Could not write the save file " + path_ + " (" + sqlite3_errmsg(db_) +
+  ReportUnsaved("Could not write the save file " + path_ + " (" + (db_ ? sqlite3_errmsg(db_) : "no file open") +
                 "); playing on from memory, later changes retry the save");
+}
+
+void SqlitePrefsStore::FollowReplacedFile() {
+  struct stat info {};
+  const bool exists = ::stat(path_.c_str(), &info) == 0;
+  if (db_ && exists && info.st_dev == device_ && info.st_ino == inode_) return;
+  if (db_) {
+    Log::Error("Save file " + path_ + (exists ? " was replaced" : " was deleted") +
+               " while playing; writing the whole state to a new save file");
+    // Closing first lets the old connection checkpoint into its own file and
+    // take its -wal away, so none of it is read into the new file.
+    Detach();
+    if (exists && SetAside(path_, "replaced").empty()) return;
+  }
+  // Without a file (a new one could not be made) every commit tries again.
+  std::string error;
+  if (!Attach(false, &error, nullptr)) return;
+  dirty_.clear();
+  pending_.clear();
+  for (const auto& [key, value] : cache_.values()) dirty_.insert(key);
+  clearAll_ = true;
 }
 
 bool SqlitePrefsStore::Write(const std::string& key) {
@@ -205,6 +341,10 @@ bool SqlitePrefsStore::Write(const std::string& key) {
 }
 
 bool SqlitePrefsStore::WriteGroup(const KeySet& keys, bool clearAll) {
+  if (!db_) {
+    ReportWriteFailure();
+    return false;
+  }
   // One key commits on its own; more go in one transaction, all or none.
   const bool single = keys.size() == 1 && !clearAll;
   bool ok = single || Step(begin_);
@@ -218,6 +358,7 @@ bool SqlitePrefsStore::WriteGroup(const KeySet& keys, bool clearAll) {
 }
 
 bool SqlitePrefsStore::Commit() {
+  FollowReplacedFile();
   if (dirty_.empty() && !clearAll_ && pending_.empty()) return true;
   // A refused change that shares a key with this one goes with it: the file
   // must never hold half of either.

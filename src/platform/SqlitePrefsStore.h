@@ -10,9 +10,20 @@
 //   the next commit writes it again with its own changes. The failure is
 //   logged once per store ("Could not write the save file ...") and marks the
 //   store unsaved(). Closing the store tries the pending changes once more.
-// - If the file cannot be opened, or is not a usable store, OpenOrFallBack
-//   returns a store that runs from memory, seeded with whatever rows could be
-//   read, logs one line saying so and is unsaved() from the start.
+// - A write past the file-size limit fails like a full disk (SIGXFSZ is
+//   ignored once a store opens).
+// - Every commit first checks that the file at path() is still the one opened
+//   (device and inode, one stat). A save deleted or replaced while the game
+//   runs is noticed there: a replacement is set aside, a new file is made at
+//   path() and the whole state is written into it in one commit (logged).
+// - OpenOrFallBack: a damaged file (not a database, failing the integrity
+//   check, a foreign table layout) is set aside as "PATH.damaged-TIME" (never
+//   deleted) with its -wal, and the game goes on with a new file, holding the
+//   old rows when they still read whole; repair() says so, for the player.
+// - If the file cannot be opened or written (rights, a read-only folder, a
+//   lock), OpenOrFallBack returns a store that runs from memory, seeded with
+//   whatever rows could be read (a read-only file as it stands), logs one line
+//   saying so and is unsaved() from the start.
 #pragma once
 #include <memory>
 #include <set>
@@ -28,11 +39,15 @@ class SqlitePrefsStore : public PrefsStore {
  public:
   ~SqlitePrefsStore() override;
   // nullptr (and a log line in `error`) when the file is not usable.
-  static std::unique_ptr<SqlitePrefsStore> Open(const std::string& path, std::string* error);
+  // `damaged` (optional) tells a file that is not a store of ours from one
+  // that cannot be used now.
+  static std::unique_ptr<SqlitePrefsStore> Open(const std::string& path, std::string* error, bool* damaged = nullptr);
   // The game's entry: the SQLite store, or memory when that fails (logged once).
   static std::unique_ptr<PrefsStore> OpenOrFallBack(const std::string& path);
   // $XDG_DATA_HOME/quillhaven/prefs.sqlite3, default ~/.local/share/quillhaven/.
   static std::string DefaultPath();
+  // Renames path (and its -wal, -shm) to "PATH.WHY-YYYYMMDD-HHMMSS"; the new name, or empty.
+  static std::string SetAside(const std::string& path, const std::string& why);
 
   bool SetInt(std::string_view key, int value) override;
   bool SetFloat(std::string_view key, float value) override;
@@ -54,6 +69,13 @@ class SqlitePrefsStore : public PrefsStore {
 
  private:
   SqlitePrefsStore() = default;
+  // Opens path_ and prepares the statements (loading the rows into the cache
+  // when asked); on failure leaves no connection.
+  bool Attach(bool loadRows, std::string* error, bool* damaged);
+  void Detach();
+  // When the file at path_ is no longer the one attached, moves to a new
+  // file and marks the whole state for the next write.
+  void FollowReplacedFile();
   bool Put(std::string_view key, MemoryPrefsStore::Value v);
   // Writes the cached value of key, or deletes it when the cache has none.
   bool Write(const std::string& key);
@@ -74,4 +96,5 @@ class SqlitePrefsStore : public PrefsStore {
   std::vector<KeySet> pending_;
   bool clearAll_ = false;
   std::string path_;
+  unsigned long long device_ = 0, inode_ = 0;
 };

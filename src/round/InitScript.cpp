@@ -193,6 +193,13 @@ void InitScript::Update() {
     toldUnsaved_ = true;
     ShortNotice::Show(kCannotSaveText);
   }
+  if (const PrefsStore::Repair& r = PrefsStore::current().repair(); !toldRepair_ && r.setAside) {
+    toldRepair_ = true;
+    if (!r.backupDate.empty())
+      ShortNotice::Show(kSaveDamagedBackupText, r.backupDate);
+    else
+      ShortNotice::Show(r.rowsKept ? kSaveRepairedText : kSaveDamagedNewText);
+  }
   if (Input::backKeyDown && !TutorialManager::Running()) EventManager::TriggerEvent(Events::ESCKEY);
 }
 

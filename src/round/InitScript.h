@@ -31,6 +31,8 @@ class InitScript : public Component {
   static constexpr int kAchievements = 48;
   // UI text of the notice shown once when a change could not be saved.
   static constexpr int kCannotSaveText = 111;
+  // The save was damaged and set aside: a new school, a backup of {0}, its rows moved.
+  static constexpr int kSaveDamagedNewText = 256, kSaveDamagedBackupText = 257, kSaveRepairedText = 258;
   static constexpr float kMaxCurrency = 1e15f;
   static constexpr int kMaxSemester = 100000000;
   // Speed and furniture levels: far above what any table prices.
@@ -76,4 +78,5 @@ class InitScript : public Component {
   void ReconcileClassCount();
   bool subscribed_ = false;
   bool toldUnsaved_ = false;
+  bool toldRepair_ = false;
 };

@@ -13,8 +13,11 @@ void ShortNotice::OnDestroy() {
   if (THIS == this) THIS = nullptr;
 }
 
-void ShortNotice::Show(int uiText) {
-  const std::string line = TotalTextManager::UIText(uiText);
+void ShortNotice::Show(int uiText) { Show(uiText, "{0}"); }
+
+void ShortNotice::Show(int uiText, const std::string& arg) {
+  std::string line = TotalTextManager::UIText(uiText);
+  if (const size_t at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, arg);
   ShortNotice* n = THIS;
   if (!n || !n->box || !n->text || !n->gameObject->activeInHierarchy()) {
     Log::Info("refused: " + line);

@@ -22,6 +22,8 @@ class ShortNotice : public Component {
   void OnDestroy() override;
   // Shows UI text n; without a notice object only the log hears it.
   static void Show(int uiText);
+  // Shows UI text n with "{0}" replaced by arg.
+  static void Show(int uiText, const std::string& arg);
   const std::string& shown() const { return shown_; }
 
  private:

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -399,22 +401,22 @@ TEST_F(SqlitePrefsTest, OpenOrFallBackOnAGoodPathGivesTheFileStoreSilently) {
 
 TEST_F(SqlitePrefsTest, OpenOrFallBackOnAnUnusableFileRunsFromMemoryWithTheReadableRows) {
   std::ofstream(dir / "file") << "a regular file";
-  std::ofstream(dir / "garbage.sqlite3") << std::string(4096, 'x');
   {
-    // Readable rows, but no key constraint, so no upsert can be made on it.
-    RawDb raw(dir / "foreign.sqlite3");
-    raw.Exec(
-        "CREATE TABLE prefs(key TEXT, kind TEXT, value);"
-        "INSERT INTO prefs VALUES('coins', 'int', 120), ('name', 'text', 'Quill'), ('volume', 'float', 0.5)");
+    // Another program holds the write lock: nothing is wrong with the file.
+    auto s = OpenSqlite(dir / "locked.sqlite3");
+    ASSERT_TRUE(s->SetInt("coins", 120));
+    ASSERT_TRUE(s->SetString("name", "Quill"));
+    ASSERT_TRUE(s->SetFloat("volume", 0.5f));
   }
+  RawDb holder(dir / "locked.sqlite3");
+  holder.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE");
   const struct {
     const char* name;
     fs::path path;
     bool rowsReadable;
   } cases[] = {
       {"directory cannot be created", dir / "file/sub/prefs.sqlite3", false},
-      {"not a database", dir / "garbage.sqlite3", false},
-      {"not a usable prefs table", dir / "foreign.sqlite3", true},
+      {"file locked by another program", dir / "locked.sqlite3", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -505,6 +507,168 @@ TEST_F(SqlitePrefsTest, OpenOrFallBackOnAReadOnlyFileKeepsTheReadableRows) {
   ASSERT_EQ(::chmod(path.parent_path().c_str(), 0755), 0);
   RawDb raw(path);
   EXPECT_THAT(raw.Rows("SELECT value FROM prefs WHERE key = 'coins'"), ElementsAre("120"));
+}
+
+// ---- A damaged save is set aside ----
+
+// The files beside path whose names start with path's name and `what`.
+std::vector<fs::path> SetAsideFiles(const fs::path& path, const std::string& what) {
+  std::vector<fs::path> out;
+  for (const auto& e : fs::directory_iterator(path.parent_path())) {
+    const std::string name = e.path().filename().string();
+    const std::string prefix = path.filename().string() + "." + what + "-";
+    if (name.rfind(prefix, 0) == 0 && name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos)
+      out.push_back(e.path());
+  }
+  return out;
+}
+
+std::string FileBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(SqlitePrefsTest, ADamagedSaveIsSetAsideAndTheGameGoesOnWithANewFile) {
+  // A real save with enough rows to span several pages.
+  const auto writeGoodSave = [&] {
+    auto s = OpenSqlite(path);
+    PrefsStore::Transaction tx(*s);
+    for (int i = 0; i < 400; ++i) s->SetString("row" + std::to_string(i), std::string(40, 'a' + i % 26));
+    s->SetInt("coins", 120);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+    bool rowsKept;
+  } cases[] = {
+      {"random bytes", [&] { std::ofstream(path, std::ios::binary) << std::string(8192, '\x5a'); }, false},
+      {"truncated",
+       [&] {
+         writeGoodSave();
+         fs::resize_file(path, 4096);
+       },
+       false},
+      {"overwritten in its middle",
+       [&] {
+         writeGoodSave();
+         std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp(static_cast<std::streamoff>(fs::file_size(path) / 2));
+         f << std::string(4096, '\x7f');
+       },
+       false},
+      {"foreign table layout",
+       [&] {
+         // Readable rows, but no key constraint, so no upsert can be made on it.
+         RawDb raw(path);
+         raw.Exec(
+             "CREATE TABLE prefs(key TEXT, kind TEXT, value);"
+             "INSERT INTO prefs VALUES('coins', 'int', 120), ('name', 'text', 'Quill'), ('volume', 'float', 0.5)");
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(path.parent_path());
+    fs::create_directories(path.parent_path());
+    c.damage();
+    const std::string damagedBytes = FileBytes(path);
+    LogCapture capture;
+    {
+      auto s = SqlitePrefsStore::OpenOrFallBack(path.string());
+      ASSERT_NE(dynamic_cast<SqlitePrefsStore*>(s.get()), nullptr) << capture.Lines().front();
+      EXPECT_FALSE(s->unsaved());
+      ASSERT_EQ(capture.Lines().size(), 1u);
+      EXPECT_TRUE(capture.Contains("is damaged")) << capture.Lines()[0];
+      EXPECT_TRUE(s->repair().setAside);
+      EXPECT_EQ(s->repair().rowsKept, c.rowsKept);
+      EXPECT_EQ(s->GetInt("coins"), c.rowsKept ? 120 : 0);
+      if (c.rowsKept) {
+        EXPECT_EQ(s->GetString("name"), "Quill");
+      }
+      EXPECT_TRUE(s->SetInt("coins", 7));
+    }
+    // Kept aside byte for byte; the new file is a store that opens silently.
+    const auto aside = SetAsideFiles(path, "damaged");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(FileBytes(aside[0]) == damagedBytes) << "the damaged file was changed";
+    capture.Clear();
+    auto again = SqlitePrefsStore::OpenOrFallBack(path.string());
+    EXPECT_THAT(capture.Lines(), IsEmpty());
+    EXPECT_FALSE(again->repair().setAside);
+    EXPECT_EQ(again->GetInt("coins"), 7);
+  }
+}
+
+// ---- The save deleted or replaced while the game runs ----
+
+TEST_F(SqlitePrefsTest, ASaveDeletedOrReplacedWhilePlayingIsWrittenWholeToANewFile) {
+  const fs::path other = dir / "other.sqlite3";
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    const char* logged;
+    bool replacementKept;
+  } cases[] = {
+      {"deleted", [&] { fs::remove(path); }, "was deleted", false},
+      {"replaced",
+       [&] {
+         {
+           RawDb raw(other);
+           raw.Exec("CREATE TABLE t(x); INSERT INTO t VALUES(1)");
+         }
+         fs::rename(other, path);
+       },
+       "was replaced", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(path.parent_path());
+    auto s = OpenSqlite(path);
+    ASSERT_TRUE(s->SetInt("coins", 120));
+    ASSERT_TRUE(s->SetString("name", "Quill"));
+    c.act();
+    LogCapture capture;
+    EXPECT_TRUE(s->SetFloat("volume", 0.5f));
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_TRUE(capture.Contains(c.logged)) << capture.Lines()[0];
+    EXPECT_FALSE(s->unsaved());
+    EXPECT_TRUE(s->SetInt("coins", 130));
+    EXPECT_EQ(capture.Lines().size(), 1u) << "noticed once";
+    {
+      RawDb raw(path);
+      EXPECT_THAT(raw.Rows("SELECT key, value FROM prefs ORDER BY key"),
+                  ElementsAre("coins|130", "name|Quill", "volume|0.5"));
+    }
+    EXPECT_EQ(SetAsideFiles(path, "replaced").size(), c.replacementKept ? 1u : 0u);
+  }
+}
+
+// ---- A file-size limit ----
+
+TEST_F(SqlitePrefsTest, AWritePastTheFileSizeLimitFailsLikeAFullDiskAndTheFileStaysWhole) {
+  {
+    auto s = OpenSqlite(path);
+    ASSERT_TRUE(s->SetInt("coins", 120));
+  }
+  const std::string problems = InChild(
+      [&]() -> std::string {
+        std::string p;
+        auto s = SqlitePrefsStore::Open(path.string(), &p);
+        if (!s) return "cannot open: " + p;
+        const rlimit limit{256 * 1024, 256 * 1024};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "no rlimit";
+        LogCapture capture;
+        if (s->SetString("big", std::string(1 << 20, 'x'))) p += "a write past the limit succeeded; ";
+        if (!s->unsaved()) p += "not marked unsaved; ";
+        if (!capture.Contains("Could not write the save file")) p += "not logged; ";
+        if (!s->SetInt("coins", 130)) p += "a small write failed; ";
+        return p;
+      },
+      false);
+  EXPECT_EQ(problems, "");
+  RawDb raw(path);
+  EXPECT_THAT(raw.Rows("PRAGMA integrity_check"), ElementsAre("ok"));
+  EXPECT_THAT(raw.Rows("SELECT key, value FROM prefs ORDER BY key"), ElementsAre("coins|130"));
 }
 
 }  // namespace

@@ -278,6 +278,36 @@ TEST(SchoolScene, ASaveThatFailsIsToldToThePlayerOnceAndPlayGoesOnFromMemory) {
   EXPECT_FLOAT_EQ(InitScript::THIS->heart, heart + 10);
 }
 
+// A damaged save set aside at start: the player is told once how the game goes on.
+TEST(SchoolScene, ADamagedSaveSetAsideAtStartIsToldToThePlayerOnce) {
+  const struct {
+    PrefsStore::Repair repair;
+    int text;
+    const char* shownPart;
+  } cases[] = {
+      {{true, false, ""}, InitScript::kSaveDamagedNewText, ""},
+      {{true, true, ""}, InitScript::kSaveRepairedText, ""},
+      {{true, false, "2026-12-20"}, InitScript::kSaveDamagedBackupText, "2026-12-20"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    School s(SavedSchool(1));
+    PrefsStore::current().SetRepair(c.repair);
+    s.t.Step();
+    ASSERT_NE(ShortNotice::THIS, nullptr);
+    const std::string shown = ShortNotice::THIS->shown();
+    EXPECT_FALSE(shown.empty());
+    EXPECT_NE(shown.find(c.shownPart), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("{0}"), std::string::npos) << shown;
+    if (c.repair.backupDate.empty()) {
+      EXPECT_EQ(shown, TotalTextManager::UIText(c.text));
+    }
+    s.t.Step(30 * 3);
+    EXPECT_EQ(ShortNotice::THIS->shown(), "") << "told once";
+    PrefsStore::current().SetRepair({});
+  }
+}
+
 TEST(SchoolScene, SpeedUpTapsStackOnTheTimeScale) {
   School s(SavedSchool(1));
   s.t.Step();
