@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CsvTable.h"
 #include "platform/Analytics.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -48,6 +49,7 @@ void ResetEngineGlobals() {
   Application::SetCurrent(nullptr);
   Application::ClearQuitRequest();
   LocalNotifications::SetCurrent(nullptr);
+  UnusableTables::Clear();
 }
 
 namespace {

@@ -33,7 +33,8 @@ void AchievementManagerV::ParseRewards() {
   RewardAmount.clear();
   RewardType.clear();
   if (!AchievementListTable.loaded && AchievementListTable.text.empty()) return;
-  AchievementReward = CsvTable::Parse(AchievementListTable);
+  // The header, one row per achievement the game has, and the empty row after the last line break.
+  AchievementReward = CsvTable::Parse(AchievementListTable, 2 + InitScript::kAchievements);
   // The last row is the empty one after the final line break.
   for (size_t r = 1; r + 1 < AchievementReward.rowCount(); ++r) {
     RewardAmount.push_back(AchievementReward.Strict(r, 2));

@@ -14,6 +14,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Animator.h"
+#include "round/InitScript.h"
 #include "ui/ModalPanel.h"
 #include "ui/SceneKit.h"
 
@@ -98,7 +99,8 @@ GameObject* BuildAchievementPanel(GameObject* panelsCanvas, const GameConfig& co
   GameObject* managers = scene.CreateRoot("Achievements");
   managers->AddComponent<Canvas>()->sortingOrder = 90;  // notices above the panels
   auto* am = managers->AddComponent<AchievementManager>();
-  am->AchievementList = ParseAchievementDefinitions(CsvTable::Parse(table));
+  // The header and one row per achievement the game has: a longer table is not read past them.
+  am->AchievementList = ParseAchievementDefinitions(CsvTable::Parse(table, 1 + InitScript::kAchievements));
   am->AutoLoad = true;
   am->DisplayAchievements = true;
   am->StackLocation = AchievementStackLocation::TopRight;

@@ -7,7 +7,6 @@
 
 #include "alumni/AlumniTexts.h"
 #include "core/Base64.h"
-#include "round/InitScript.h"
 #include "core/NumberText.h"
 #include "core/PrefArrays.h"
 #include "platform/GameObject.h"
@@ -16,6 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
+#include "round/InitScript.h"
 
 namespace {
 constexpr const char* kLevelsKey = "동문회lvs";
@@ -100,6 +100,10 @@ void AlumniManager::LoadTable() {
     기부함value[L] = read(2 + L, 10);
     기부함cost[L] = read(13 + L, 10);
   }
+  // Its values multiply every payout: one that is not finite would spoil the balances.
+  if (const std::string where = t.FirstNotFinite(2, 1 + 3 * kLevels, 2, 10); !where.empty())
+    UnusableTables::Report("Table " + (t.name().empty() ? std::string("alumniCSV") : t.name()) +
+                           " cannot drive the game: " + where + " where a finite number is needed");
   if (gapRow != SIZE_MAX)
     Log::Error("Table " + (t.name().empty() ? std::string("alumniCSV") : t.name()) + " is short: row " +
                std::to_string(gapRow) + " column " + std::to_string(gapCol) +

@@ -11,6 +11,7 @@
 #include "app/SceneDump.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
+#include "core/CsvTable.h"
 #include "core/SaveExport.h"
 #include "platform/Analytics.h"
 #include "platform/Clock.h"
@@ -167,70 +168,76 @@ int RunGame(const CommandLine& cl, const char* programPath) {
     }
     PointerInput::Reset();
     loop.LoadFirstScene([&](Scene& s) { cl.gallery ? BuildGalleryScene(s, config) : BuildGameScene(s, config); });
-
-    auto step = [&](float dt) {
-      if (cl.stats) stats.FrameBegin();
-      loop.Step(dt);
-      if (!window) Input::BeginFrame();  // the next synthetic input starts clean
-      if (cl.stats) stats.FrameEnd();
-    };
-    if (!steps.empty()) {
-      ScriptRunner::Hooks hooks;
-      hooks.step = [&] { step(kHeadlessFrame); };
-      hooks.scene = [&] { return loop.scene(); };
-      // A file the script asked for that is not written whole fails the run (the reason is logged).
-      hooks.screenshot = [&](const std::string& path) {
-        const bool ok = SaveScreenshot(shots, *loop.scene(), path);
-        if (!ok) code = 1;
-        return ok;
-      };
-      hooks.dumpState = [&](const std::string& path) {
-        const bool ok = WriteFile(path, DumpStateJson() + "\n");
-        if (!ok) code = 1;
-        return ok;
-      };
-      ScriptRunner::Run(steps, hooks);
-    }
-    std::unique_ptr<AutoPlayer> player;
-    if (cl.autoplay) player = std::make_unique<AutoPlayer>(*loop.scene());
-    auto done = [&](long frame) {
-      if (Application::quitRequested() || (window && window->quitRequested())) return true;
-      if (cl.frames >= 0 && frame >= cl.frames) return true;
-      if (player && cl.semesters > 0 && player->semestersPaid() >= cl.semesters) return true;
-      return false;
-    };
-    if (player) {
-      // Generous: a semester of a full school takes minutes of game time.
-      const long cap = cl.frames >= 0 ? cl.frames : 30L * 60 * 20 * std::max(1, cl.semesters > 0 ? cl.semesters : 1);
-      float dt = window ? 1.0f / static_cast<float>(Time::targetFrameRate) : kHeadlessFrame;
-      long frame = 0;
-      while (!done(frame) && (window || cl.semesters > 0 || cl.frames >= 0) && frame < cap) {
-        if (cl.stats) stats.FrameBegin();
-        player->BeforeFrame();
-        step(dt);
-        if (window) dt = window->PaceFrame();
-        ++frame;
-      }
-      if (frame >= cap && cl.semesters > 0 && player->semestersPaid() < cl.semesters) {
-        Log::Error("The automatic player stopped after " + std::to_string(frame) + " frames with " +
-                   std::to_string(player->semestersPaid()) + " of " + std::to_string(cl.semesters) + " semesters paid");
-        code = 1;
-      }
-    } else if (window) {
-      long frame = 0;
-      float dt = 1.0f / static_cast<float>(Time::targetFrameRate);
-      while (!done(frame)) {
-        step(dt);
-        dt = window->PaceFrame();
-        ++frame;
-      }
+    // A table that cannot drive the game is refused like a missing font: one line, exit code 1.
+    if (!UnusableTables::First().empty()) {
+      std::fprintf(stderr, "quillhaven: %s\n", UnusableTables::First().c_str());
+      code = 1;
     } else {
-      const long frames = cl.frames >= 0 ? cl.frames : (steps.empty() ? 1 : 0);
-      for (long f = 0; f < frames && !Application::quitRequested(); ++f) step(kHeadlessFrame);
+      auto step = [&](float dt) {
+        if (cl.stats) stats.FrameBegin();
+        loop.Step(dt);
+        if (!window) Input::BeginFrame();  // the next synthetic input starts clean
+        if (cl.stats) stats.FrameEnd();
+      };
+      if (!steps.empty()) {
+        ScriptRunner::Hooks hooks;
+        hooks.step = [&] { step(kHeadlessFrame); };
+        hooks.scene = [&] { return loop.scene(); };
+        // A file the script asked for that is not written whole fails the run (the reason is logged).
+        hooks.screenshot = [&](const std::string& path) {
+          const bool ok = SaveScreenshot(shots, *loop.scene(), path);
+          if (!ok) code = 1;
+          return ok;
+        };
+        hooks.dumpState = [&](const std::string& path) {
+          const bool ok = WriteFile(path, DumpStateJson() + "\n");
+          if (!ok) code = 1;
+          return ok;
+        };
+        ScriptRunner::Run(steps, hooks);
+      }
+      std::unique_ptr<AutoPlayer> player;
+      if (cl.autoplay) player = std::make_unique<AutoPlayer>(*loop.scene());
+      auto done = [&](long frame) {
+        if (Application::quitRequested() || (window && window->quitRequested())) return true;
+        if (cl.frames >= 0 && frame >= cl.frames) return true;
+        if (player && cl.semesters > 0 && player->semestersPaid() >= cl.semesters) return true;
+        return false;
+      };
+      if (player) {
+        // Generous: a semester of a full school takes minutes of game time.
+        const long cap = cl.frames >= 0 ? cl.frames : 30L * 60 * 20 * std::max(1, cl.semesters > 0 ? cl.semesters : 1);
+        float dt = window ? 1.0f / static_cast<float>(Time::targetFrameRate) : kHeadlessFrame;
+        long frame = 0;
+        while (!done(frame) && (window || cl.semesters > 0 || cl.frames >= 0) && frame < cap) {
+          if (cl.stats) stats.FrameBegin();
+          player->BeforeFrame();
+          step(dt);
+          if (window) dt = window->PaceFrame();
+          ++frame;
+        }
+        if (frame >= cap && cl.semesters > 0 && player->semestersPaid() < cl.semesters) {
+          Log::Error("The automatic player stopped after " + std::to_string(frame) + " frames with " +
+                     std::to_string(player->semestersPaid()) + " of " + std::to_string(cl.semesters) +
+                     " semesters paid");
+          code = 1;
+        }
+      } else if (window) {
+        long frame = 0;
+        float dt = 1.0f / static_cast<float>(Time::targetFrameRate);
+        while (!done(frame)) {
+          step(dt);
+          dt = window->PaceFrame();
+          ++frame;
+        }
+      } else {
+        const long frames = cl.frames >= 0 ? cl.frames : (steps.empty() ? 1 : 0);
+        for (long f = 0; f < frames && !Application::quitRequested(); ++f) step(kHeadlessFrame);
+      }
+      if (!cl.screenshot.empty() && !SaveScreenshot(shots, *loop.scene(), cl.screenshot)) code = 1;
+      if (cl.dumpScene) std::fputs(DumpSceneJson(*loop.scene()).c_str(), stdout);
+      if (cl.dumpState) std::printf("%s\n", DumpStateJson().c_str());
     }
-    if (!cl.screenshot.empty() && !SaveScreenshot(shots, *loop.scene(), cl.screenshot)) code = 1;
-    if (cl.dumpScene) std::fputs(DumpSceneJson(*loop.scene()).c_str(), stdout);
-    if (cl.dumpState) std::printf("%s\n", DumpStateJson().c_str());
   }
   shots.reset();
   if (cl.autoplay && cl.headless) Clock::SetCurrent(nullptr);

@@ -40,6 +40,30 @@ void ClassManager::OnEnable() {
   Listen(Events::CloseAllPanel, &ClassManager::CloseAll);
 }
 
+// Every class is bought and raised with hearts from this table: a price that
+// is not a positive number can never be paid, so no semester could start.
+void ClassManager::CheckCostTable() const {
+  const CsvTable& c = class_lvcost;
+  struct Block {
+    size_t first, last;
+    float lo, hi;
+    const char* need;
+  };
+  constexpr float kBig = 1e15f;
+  const Block blocks[] = {{2, 1 + kLevels, 1e-6f, kBig, "a price above 0"},
+                          {33, 37, 0, kBig, "a payout of 0 or more"},
+                          {38, 38, 0, 1000, "a number of semesters from 0 to 1000"},
+                          {39, 49, 0, kBig, "a number of 0 or more"},
+                          {50, 50, 0, kBig, "a price of 0 or more"}};
+  for (const Block& b : blocks) {
+    const std::string where = c.FirstOutside(b.first, b.last, 2, 1 + kTypes, b.lo, b.hi);
+    if (where.empty()) continue;
+    UnusableTables::Report("Table " + c.name() + " cannot drive the game: " + where + " where " + b.need +
+                           " is needed");
+    return;
+  }
+}
+
 void ClassManager::LoadTables() {
   class_lvcost = CsvTable::Parse(ClasslvCost);
   class_percentage = CsvTable::Parse(ClassPercentage);
@@ -57,6 +81,7 @@ void ClassManager::LoadTables() {
     for (int j = 0; j < 7; ++j) class_furniture_teacher[t][j] = c.Tolerant(43 + j, col);
     instantCompleteCost[t] = c.Strict(50, col);
   }
+  CheckCostTable();
   const CsvTable& p = class_percentage;
   if (p.rowCount() < 47)
     Log::Error("Table " + p.name() + " has " + std::to_string(p.rowCount()) +

@@ -66,6 +66,7 @@ class ClassManager : public Component {
   void OnDestroy() override;
 
   void LoadTables();
+  void CheckCostTable() const;
 
   void OpenPanel(GameObject* obj, EventParam param);
   void CloseAll(GameObject* obj, EventParam param);

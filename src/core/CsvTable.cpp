@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -25,7 +26,9 @@ TextAsset TextAsset::Load(const std::string& dataDir, const std::string& name) {
   return a;
 }
 
-CsvTable CsvTable::Parse(std::string_view text, std::string name) {
+CsvTable CsvTable::Parse(std::string_view text, std::string name) { return Parse(text, std::move(name), SIZE_MAX); }
+
+CsvTable CsvTable::Parse(std::string_view text, std::string name, size_t maxRows) {
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> row;
   std::string cell;
@@ -57,6 +60,11 @@ CsvTable CsvTable::Parse(std::string_view text, std::string name) {
       cell.clear();
       rows.push_back(std::move(row));
       row.clear();
+      if (rows.size() == maxRows) {
+        if (i < n)
+          Log::Warning("Table " + name + " has more than " + std::to_string(maxRows) + " rows; the rest is not read");
+        return CsvTable(std::move(name), std::move(rows));
+      }
     } else {
       cell += ch;
       ++i;
@@ -133,3 +141,38 @@ float CsvTable::Number(size_t r, size_t c, float lo, float hi, float fallback) c
                "; reading " + fb);
   return fallback;
 }
+
+std::string CsvTable::FirstOutside(size_t r0, size_t r1, size_t c0, size_t c1, float lo, float hi) const {
+  for (size_t r = r0; r <= r1; ++r)
+    for (size_t c = c0; c <= c1; ++c) {
+      const std::string* s = Cell(r, c);
+      float v = 0;
+      if (!s) return "row " + std::to_string(r) + " column " + std::to_string(c) + " is missing";
+      if (ReadNumber(*s, v) != NumberKind::Number || v < lo || v > hi)
+        return "row " + std::to_string(r) + " column " + std::to_string(c) + " holds \"" + *s + "\"";
+    }
+  return "";
+}
+
+std::string CsvTable::FirstNotFinite(size_t r0, size_t r1, size_t c0, size_t c1) const {
+  for (size_t r = r0; r <= r1 && r < rows_.size(); ++r)
+    for (size_t c = c0; c <= c1 && c < rows_[r].size(); ++c) {
+      float v = 0;
+      if (ReadNumber(rows_[r][c], v) == NumberKind::NotFinite)
+        return "row " + std::to_string(r) + " column " + std::to_string(c) + " holds \"" + rows_[r][c] + "\"";
+    }
+  return "";
+}
+
+namespace {
+std::string& FirstUnusable() {
+  static std::string first;
+  return first;
+}
+}  // namespace
+
+void UnusableTables::Report(const std::string& line) {
+  if (FirstUnusable().empty()) FirstUnusable() = line;
+}
+const std::string& UnusableTables::First() { return FirstUnusable(); }
+void UnusableTables::Clear() { FirstUnusable().clear(); }
