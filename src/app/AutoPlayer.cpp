@@ -38,14 +38,14 @@ AutoPlayer::AutoPlayer(Scene& scene) : scene_(scene) {
 
 int AutoPlayer::semestersPaid() const { return reporter_->paid; }
 
-bool AutoPlayer::Visible(const std::string& name) const {
+bool AutoPlayer::Visible(std::string_view name) const {
   GameObject* o = ScriptRunner::FindByName(scene_, name);
   if (!o || !o->activeInHierarchy()) return false;
   const Button* b = o->GetComponent<Button>();
   return b && b->IsInteractable();
 }
 
-bool AutoPlayer::Press(const std::string& name) {
+bool AutoPlayer::Press(std::string_view name) {
   GameObject* o = ScriptRunner::FindByName(scene_, name);
   if (!o || !o->activeInHierarchy()) return false;
   Button* b = o->GetComponent<Button>();

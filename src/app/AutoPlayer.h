@@ -13,6 +13,7 @@
 // testing, so a covered control is not pressed (the player scrolls first).
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -38,8 +39,8 @@ class AutoPlayer {
   int semestersPaid() const;
 
  private:
-  bool Press(const std::string& name);
-  bool Visible(const std::string& name) const;
+  bool Press(std::string_view name);
+  bool Visible(std::string_view name) const;
   bool TryVacationMove();
   bool TryEventMove();
   bool TryStarMove();

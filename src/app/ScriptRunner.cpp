@@ -41,7 +41,7 @@ bool ScriptRunner::ReadFile(const std::string& path, std::string& text, std::str
   return true;
 }
 
-GameObject* ScriptRunner::FindByName(Scene& scene, const std::string& name) { return scene.FindByName(name); }
+GameObject* ScriptRunner::FindByName(Scene& scene, std::string_view name) { return scene.FindByName(name); }
 
 bool ScriptRunner::Parse(const std::string& text, const std::string& file, std::vector<ScriptStep>& out,
                          std::string& error) {

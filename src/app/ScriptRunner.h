@@ -16,6 +16,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Scene;
@@ -50,5 +51,5 @@ class ScriptRunner {
   // Runs every step; returns false if a step failed (logged), the run goes on.
   static bool Run(const std::vector<ScriptStep>& steps, const Hooks& hooks);
   // Finds an object by name or by a '/'-separated path suffix, active ones first.
-  static GameObject* FindByName(Scene& scene, const std::string& name);
+  static GameObject* FindByName(Scene& scene, std::string_view name);
 };

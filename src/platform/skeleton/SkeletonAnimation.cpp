@@ -48,6 +48,7 @@ bool SkeletonAnimation::SetSkin(std::string_view skin) {
 void SkeletonAnimation::SetToSetupPose() {
   pose_ = FigurePose{};
   poseStep_ = -1;
+  poseDirty_ = false;
 }
 
 void SkeletonAnimation::Refresh() { Pose(); }
@@ -75,6 +76,7 @@ void SkeletonAnimation::ClearTrack() {
   time_ = 0;
   pose_ = FigurePose{};
   poseStep_ = -1;
+  poseDirty_ = false;
 }
 
 void SkeletonAnimation::Advance(float dt) {
@@ -120,7 +122,9 @@ uint64_t Bits(float f) {
 }
 }  // namespace
 
-void SkeletonAnimation::Pose() {
+void SkeletonAnimation::EnsurePosed() const {
+  if (!poseDirty_) return;
+  poseDirty_ = false;
   if (!animation_) {
     pose_ = FigurePose{};
     poseStep_ = -1;
@@ -134,6 +138,7 @@ void SkeletonAnimation::Pose() {
 }
 
 void SkeletonAnimation::Render(Painter& painter) {
+  EnsurePosed();
   const bool silhouette = color.r + color.g + color.b < 0.3f;
   const Color outer = painter.tint();
   const bool plainTint = outer.r >= 1 && outer.g >= 1 && outer.b >= 1 && outer.a >= 1;

@@ -54,7 +54,10 @@ class SkeletonAnimation : public Graphic {
   bool loop() const { return loop_; }
   bool isComplete() const { return animation_ && !loop_ && time_ >= animation_->duration; }
   float trackTime() const { return time_; }
-  const FigurePose& pose() const { return pose_; }
+  const FigurePose& pose() const {
+    EnsurePosed();
+    return pose_;
+  }
 
   // Advances the track by dt seconds of its own time (before timeScale).
   void Advance(float dt);
@@ -66,7 +69,9 @@ class SkeletonAnimation : public Graphic {
   void Render(Painter& painter) override;
 
  private:
-  void Pose();
+  // Posing is deferred to the first read or draw: a headless run never pays for it.
+  void Pose() { poseDirty_ = true; }
+  void EnsurePosed() const;
 
   const SkeletonData* data_;
   std::string skin_;
@@ -75,7 +80,8 @@ class SkeletonAnimation : public Graphic {
   bool loop_ = false;
   float time_ = 0;
   unsigned generation_ = 0;  // bumped whenever the track is replaced
-  FigurePose pose_;
-  int poseStep_ = -1;  // the track's time in posed-picture steps; -1: the setup pose
+  mutable FigurePose pose_;
+  mutable int poseStep_ = -1;  // the track's time in posed-picture steps; -1: the setup pose
+  mutable bool poseDirty_ = false;
   static inline const std::string empty_;
 };
