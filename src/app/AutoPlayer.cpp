@@ -26,6 +26,7 @@
 #include "rewards/StarStack.h"
 #include "round/InitScript.h"
 #include "round/MainGameManager.h"
+#include "title/TitleSetting.h"
 #include "ui/InfoPopupManager.h"
 
 DateTime GameTimeClock::Now() const {
@@ -96,6 +97,15 @@ bool AutoPlayer::TapVisiblePopup() {
     return true;
   }
   return false;
+}
+
+// While the title is up nothing else is pressed: skip the prologue, allow
+// notifications (the switch's default), then start once the logo is in.
+bool AutoPlayer::TryTitleMove() {
+  const TitleSetting* title = TitleSetting::THIS;
+  if (!title || !title->gameObject->activeInHierarchy()) return false;
+  if (!Press("PrologueSkipButton") && !Press("PushAgreeButton")) Press("TitleStartButton");
+  return true;
 }
 
 bool AutoPlayer::TryFestivalMove() {
@@ -412,6 +422,7 @@ void AutoPlayer::BeforeFrame() {
   }
   const MainGameManager* game = MainGameManager::THIS;
   if (!game) return;
+  if (TryTitleMove()) return;
   if (TryFestivalMove()) return;
   if (TryQuizMove()) return;
   if (TryDailyRewardMove()) return;

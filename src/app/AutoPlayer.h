@@ -8,6 +8,9 @@
 // Once a day of its clock it also opens the seasonal event, rolls the free
 // dice, makes one exchange it can afford and closes the page.
 //
+// From a new store it first skips the prologue, answers the push question and
+// presses start on the title.
+//
 // Contract: BeforeFrame() is called before every frame; it looks at what is
 // on screen and sets the frame's pointer input. Presses go through hit
 // testing, so a covered control is not pressed (the player scrolls first).
@@ -49,6 +52,7 @@ class AutoPlayer {
   bool TryShopMove();
   bool TryFallingMove();
   bool TapVisiblePopup();
+  bool TryTitleMove();
   bool TryFestivalMove();
   bool TryQuizMove();
   bool TryTeacherMove();

@@ -17,8 +17,8 @@ const char* CommandLine::Usage() {
   return "usage: quillhaven [--headless] [--store PATH] [--data DIR] [--lang ko|ja|en] [--seed N]\n"
          "                  [--frames N] [--autoplay] [--semesters N] [--screenshot PATH] [--dump-state]\n"
          "                  [--dump-scene] [--script FILE] [--time-url URL|none] [--gallery]\n"
-         "                  [--stats] [--test-speed] [--export-save FILE] [--import-save FILE]\n"
-         "                  [--write-icon DIR] [--help]\n"
+         "                  [--stats] [--test-speed] [--skip-intro] [--export-save FILE]\n"
+         "                  [--import-save FILE] [--write-icon DIR] [--help]\n"
          "  --headless         no window and no sound; fixed 1/30 s frames, as fast as the CPU allows\n"
          "  --store PATH       the save file (default $XDG_DATA_HOME/quillhaven/prefs.sqlite3)\n"
          "  --data DIR         the folder of the .csv tables (default: found next to the program)\n"
@@ -38,6 +38,7 @@ const char* CommandLine::Usage() {
          "  --stats            at exit, print on stderr the frames run, the median and 99th-percentile\n"
          "                     frame time, the CPU time used and the peak memory\n"
          "  --test-speed       show the test switch that makes chicks and egg taps ten times faster\n"
+         "  --skip-intro       start in the school, without the prologue and the title\n"
          "  --export-save FILE write the whole save (every key, its kind and value) as one JSON file, and exit\n"
          "  --import-save FILE check an export completely, keep a copy of the save beside it, replace the\n"
          "                     save with the export, and exit; a bad file changes nothing (exit code 2)\n"
@@ -71,6 +72,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& o, st
       o.stats = true;
     } else if (a == "--test-speed") {
       o.testSpeed = true;
+    } else if (a == "--skip-intro") {
+      o.skipIntro = true;
     } else if (a == "--script") {
       if (!value(o.script)) return false;
       if (o.script.empty()) return error = "--script needs a file", false;

@@ -28,6 +28,7 @@ struct CommandLine {
   bool gallery = false;
   bool stats = false;
   bool testSpeed = false;  // the test speed switch on the screen; never for players
+  bool skipIntro = false;
   bool help = false;
 
   // Parses argv[1..]; on a bad option returns false with a one-line reason.

@@ -143,6 +143,7 @@ int RunGame(const CommandLine& cl, const char* programPath) {
 
   GameConfig config;
   config.dataDir = ResolveDataDir(cl.data, programPath);
+  config.intro = !cl.skipIntro;
   // A batch run asks no server unless told to.
   config.timeUrl = cl.timeUrl ? *cl.timeUrl : (cl.headless ? "none" : "");
   config.testSpeed = cl.testSpeed;

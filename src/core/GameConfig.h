@@ -9,6 +9,7 @@ struct GameConfig {
   // takes the stored setting or the built-in default.
   std::string timeUrl = "none";
   bool testSpeed = false;  // the test speed switch on the screen (--test-speed)
+  bool intro = false;      // the prologue or the title before the school
 };
 
 // The data folder: DIR given, else the one next to the program (or ../share/quillhaven/data of an

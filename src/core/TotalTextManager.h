@@ -178,7 +178,12 @@ class TotalTextManager : public Component {
       떨깃털광고없이 = 100,
       떨깃털광고없는버튼 = 101,
       남은공사기간 = 109,  // a storey's remaining construction, "{0}" semesters
-      등급표시 = 110       // a grade's name, "{0}" its letter
+      등급표시 = 110,      // a grade's name, "{0}" its letter
+      푸시동의 = 124,
+      푸시거절 = 125,
+      타이틀시작 = 126,
+      타이틀시작안내 = 127,
+      프롤로그건너뛰기 = 128
     };
   };
   struct FlowTexts {

@@ -53,13 +53,13 @@
 #include "rewards/Toucheffect.h"
 #include "round/InitScript.h"
 #include "round/MainGameManager.h"
-#include "scene/AutoHide.h"
 #include "scene/SchoolLayout.h"
 #include "scene/SpawnerRestart.h"
 #include "scene/StartupScene.h"
 #include "scene/StoreyLook.h"
 #include "skins/SkinManager.h"
 #include "skins/SkinPanelBuilder.h"
+#include "title/TitleBuilder.h"
 #include "ui/BottomIconListController.h"
 #include "ui/InfoPopupManager.h"
 #include "ui/SceneKit.h"
@@ -620,11 +620,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
       afp, "OkButton", {0, -160}, {300, 100}, "button_green", UI::확인, [af] { af->SetActive(false); }, 40);
   router->AlumniFailedPanel = af;
 
-  GameObject* startFx = Node(canvas, "GameStartEffect", {540, 1100}, false);
-  Pic(startFx, "panel_header", {760, 160});
-  UiLabel(Node(startFx, "Text", {0, 0}), UI::학기시작, {700, 120}, 64, ink)->style.bold = true;
-  startFx->AddComponent<AutoHide>()->seconds = 1.5f;
-  router->GameStartEffectPanel = startFx;
+  router->GameStartEffectPanel = BuildClassStartBanner(canvas);
 
   // The answer to a refused press, over everything, taking no taps.
   GameObject* answers = scene.CreateRoot("ShortNotices");
@@ -678,4 +674,5 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   b.router->FallingFeatherPanel = BuildFallingThings(scene, b.panels);
   BuildAlumniHall(scene, config);
   BuildHudHelpers(scene, b.hud, b.panels, b.router, config);
+  if (config.intro) BuildTitle(scene, nullptr);
 }

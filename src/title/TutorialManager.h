@@ -7,6 +7,10 @@
 class TutorialManager : public Component {
  public:
   static inline TutorialManager* THIS = nullptr;
+  // Set when the tutorial's semester has started: the end of the class-start
+  // banner then opens step07.
+  bool nowIntuto = false;
+  GameObject* step07 = nullptr;
   void Awake() override { THIS = this; }
   void OnDestroy() override {
     if (THIS == this) THIS = nullptr;

@@ -107,8 +107,8 @@ TEST(Autoplay, AutomaticStartOnRunsEachSemesterOnceAndPaysItOnce) {
   std::filesystem::remove(store);
   std::ofstream(script) << "frames 3\npress AutoStartButton\nframes 3\n";
   int code = 0;
-  const std::string out = RunGame("--headless --autoplay --semesters 3 --seed 7 --script " + script.string() +
-                                      " --store " + store.string() + " --dump-state",
+  const std::string out = RunGame("--headless --skip-intro --autoplay --semesters 3 --seed 7 --script " +
+                                      script.string() + " --store " + store.string() + " --dump-state",
                                   &code);
   ASSERT_EQ(code, 0);
   ExpectThreeSemestersPaidAsTheTablesSay(out);

@@ -67,7 +67,8 @@ TEST(CommandLineEdges, AScreenshotThatCannotBeWrittenWholeFailsTheRunAndLeavesNo
   const auto dir = TempDir();
   const auto shot = dir / "shot.png";
   std::filesystem::remove(shot);
-  const std::string args = "--headless --frames 1 --store " + (dir / "s.sqlite3").string() + " --screenshot ";
+  const std::string args =
+      "--headless --skip-intro --frames 1 --store " + (dir / "s.sqlite3").string() + " --screenshot ";
   // A file-size limit of 200 KiB: the store fits, the PNG does not.
   RunResult r = RunShell("ulimit -f 400; ", args + shot.string());
   EXPECT_EQ(r.code, 1) << r.out;

@@ -73,8 +73,8 @@ class DailyRewardRun : public ::testing::Test {
   std::string Run(const std::string& url, const std::string& script = "frames 20000\n") {
     const auto file = dir / "steps.txt";
     std::ofstream(file) << script;
-    return RunTheGame("--headless --lang en --store " + store.string() + " --time-url " + url + " --script " +
-                      file.string() + " --dump-scene --dump-state");
+    return RunTheGame("--headless --skip-intro --lang en --store " + store.string() + " --time-url " + url +
+                      " --script " + file.string() + " --dump-scene --dump-state");
   }
   std::filesystem::path dir, store;
 };

@@ -28,7 +28,7 @@ TEST(ShopRun, TheShopPays200HeartsOnceAndThenCountsDown) {
   const auto script = dir / "shop.txt";
   std::ofstream(script) << "frames 3\npress ShopButton\nframes 3\npress FreeHeartButton\nframes 3\n"
                            "press FreeHeartButton\nframes 3\n";
-  const std::string out = RunTheGame("--headless --lang en --store " + store.string() + " --script " + script.string() +
+  const std::string out = RunTheGame("--headless --skip-intro --lang en --store " + store.string() + " --script " + script.string() +
                                      " --dump-scene --dump-state");
   EXPECT_NE(out.find("\"heart\":700,"), std::string::npos) << out.substr(out.rfind('\n', out.size() - 2));
   const size_t label = out.find("FreeHeartButton/Label\"");
