@@ -17,7 +17,8 @@ const char* CommandLine::Usage() {
   return "usage: quillhaven [--headless] [--store PATH] [--data DIR] [--lang ko|ja|en] [--seed N]\n"
          "                  [--frames N] [--autoplay] [--semesters N] [--screenshot PATH] [--dump-state]\n"
          "                  [--dump-scene] [--script FILE] [--time-url URL|none] [--gallery]\n"
-         "                  [--stats] [--test-speed] [--skip-intro] [--help]\n"
+         "                  [--stats] [--test-speed] [--skip-intro] [--export-save FILE]\n"
+         "                  [--import-save FILE] [--write-icon DIR] [--help]\n"
          "  --headless         no window and no sound; fixed 1/30 s frames, as fast as the CPU allows\n"
          "  --store PATH       the save file (default $XDG_DATA_HOME/quillhaven/prefs.sqlite3)\n"
          "  --data DIR         the folder of the .csv tables (default: found next to the program)\n"
@@ -38,6 +39,10 @@ const char* CommandLine::Usage() {
          "                     frame time, the CPU time used and the peak memory\n"
          "  --test-speed       show the test switch that makes chicks and egg taps ten times faster\n"
          "  --skip-intro       start in the school, without the prologue and the title\n"
+         "  --export-save FILE write the whole save (every key, its kind and value) as one JSON file, and exit\n"
+         "  --import-save FILE check an export completely, keep a copy of the save beside it, replace the\n"
+         "                     save with the export, and exit; a bad file changes nothing (exit code 2)\n"
+         "  --write-icon DIR   draw the desktop icon as DIR/hicolor/NxN/apps/quillhaven.png, and exit\n"
          "  --help             this text\n";
 }
 
@@ -72,6 +77,13 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& o, st
     } else if (a == "--script") {
       if (!value(o.script)) return false;
       if (o.script.empty()) return error = "--script needs a file", false;
+    } else if (a == "--export-save" || a == "--import-save") {
+      std::string& file = a == "--export-save" ? o.exportSave : o.importSave;
+      if (!value(file)) return false;
+      if (file.empty()) return error = a + " needs a file", false;
+    } else if (a == "--write-icon") {
+      if (!value(o.writeIcon)) return false;
+      if (o.writeIcon.empty()) return error = "--write-icon needs a folder", false;
     } else if (a == "--time-url") {
       if (!value(v)) return false;
       if (v != "none" && !IsWebUrl(v))
@@ -115,6 +127,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& o, st
       return false;
     }
   }
+  if (!o.exportSave.empty() && !o.importSave.empty())
+    return error = "--export-save and --import-save cannot be used together", false;
   if (o.semesters > 0 && !o.autoplay) return error = "--semesters needs --autoplay", false;
   return true;
 }

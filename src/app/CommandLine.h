@@ -21,6 +21,9 @@ struct CommandLine {
   bool dumpState = false;
   bool dumpScene = false;
   std::string script;
+  std::string exportSave;              // write the whole save as JSON to this file, then exit
+  std::string writeIcon;               // draw the desktop icons under this folder, then exit
+  std::string importSave;              // check this export, back up the save, replace it, then exit
   std::optional<std::string> timeUrl;  // --time-url: a web URL or "none"
   bool gallery = false;
   bool stats = false;

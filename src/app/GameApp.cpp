@@ -12,6 +12,7 @@
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "core/CsvTable.h"
+#include "core/SaveExport.h"
 #include "platform/Analytics.h"
 #include "platform/Clock.h"
 #include "platform/FrameLoop.h"
@@ -58,12 +59,44 @@ bool WriteFile(const std::string& path, const std::string& text) {
   Log::Error("Cannot write " + path + ": " + error);
   return false;
 }
+// --export-save / --import-save: the save file only, no scene; 2 on any refusal.
+int TransferSave(const CommandLine& cl, const std::string& storePath) {
+  std::string error;
+  if (!cl.exportSave.empty()) {
+    if (!SaveExport::ExportFile(storePath, cl.exportSave, error)) {
+      std::fprintf(stderr, "quillhaven: cannot export the save: %s\n", error.c_str());
+      return 2;
+    }
+    std::printf("exported %s to %s\n", storePath.c_str(), cl.exportSave.c_str());
+    return 0;
+  }
+  std::vector<SaveExport::Entry> entries;
+  if (!SaveExport::ReadFile(cl.importSave, entries, error)) {
+    std::fprintf(stderr, "quillhaven: %s refused: %s; nothing changed\n", cl.importSave.c_str(), error.c_str());
+    return 2;
+  }
+  std::string backup;
+  if (!SaveExport::BackUp(storePath, SaveExport::Stamp(), backup, error)) {
+    std::fprintf(stderr, "quillhaven: %s; nothing imported\n", error.c_str());
+    return 2;
+  }
+  std::unique_ptr<SqlitePrefsStore> store = SqlitePrefsStore::Open(storePath, &error);
+  if (!store || !SaveExport::Apply(entries, *store, error)) {
+    std::fprintf(stderr, "quillhaven: cannot import into %s: %s\n", storePath.c_str(), error.c_str());
+    return 2;
+  }
+  std::printf("imported %zu keys from %s into %s%s%s\n", entries.size(), cl.importSave.c_str(), storePath.c_str(),
+              backup.empty() ? "" : "; the earlier save is kept as ", backup.c_str());
+  return 0;
+}
 }  // namespace
 
 int RunGame(const CommandLine& cl, const char* programPath) {
   Locale::Set(cl.lang ? *cl.lang : Locale::FromEnvironment());
   Random::InitState(cl.seed);
   Time::Reset();
+  const std::string storePath = cl.store.empty() ? SqlitePrefsStore::DefaultPath() : cl.store;
+  if (!cl.exportSave.empty() || !cl.importSave.empty()) return TransferSave(cl, storePath);
 
   std::vector<ScriptStep> steps;
   if (!cl.script.empty()) {
@@ -84,7 +117,6 @@ int RunGame(const CommandLine& cl, const char* programPath) {
     }
   }
 
-  const std::string storePath = cl.store.empty() ? SqlitePrefsStore::DefaultPath() : cl.store;
   std::unique_ptr<PrefsStore> store = SqlitePrefsStore::OpenOrFallBack(storePath);
   PrefsStore::SetCurrent(store.get());
   JsonLinesAnalytics analytics((std::filesystem::path(storePath).parent_path() / "analytics.jsonl").string());

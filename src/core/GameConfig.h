@@ -12,5 +12,6 @@ struct GameConfig {
   bool intro = false;      // the prologue or the title before the school
 };
 
-// The data folder: DIR given, else the one next to the program, else the source tree's.
+// The data folder: DIR given, else the one next to the program (or ../share/quillhaven/data of an
+// installed one), else the source tree's.
 std::string ResolveDataDir(const std::string& given, const std::string& programPath);
