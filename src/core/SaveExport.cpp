@@ -320,10 +320,10 @@ class JsonReader {
           out += '\t';
           break;
         case 'u': {
-          uint32_t u;
+          uint32_t u = 0;
           if (!Hex4(u)) return false;
           if (u >= 0xD800 && u < 0xDC00) {
-            uint32_t lo;
+            uint32_t lo = 0;
             if (at_ + 2 > s_.size()) return at_ = s_.size(), Fail("");
             if (s_[at_] != '\\' || s_[at_ + 1] != 'u') return Fail("lone surrogate");
             at_ += 2;
