@@ -17,7 +17,7 @@
 #include "building/InstantCompletePanel.h"
 #include "building/NewClassOpen.h"
 #include "building/PriceButton.h"
-#include "building/SpecialFurnitureSetting.h"
+#include "building/SignatureFurnitureSetting.h"
 #include "building/TeacherPanelBuilder.h"
 #include "chicks/ChickController.h"
 #include "chicks/ChickenPopup.h"

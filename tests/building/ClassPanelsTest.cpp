@@ -5,7 +5,7 @@
 #include "SchoolFixture.h"
 #include "achievements/AchievementManagerV.h"
 #include "building/ClassManager.h"
-#include "building/SpecialFurnitureSetting.h"
+#include "building/SignatureFurnitureSetting.h"
 #include "core/TotalTextManager.h"
 #include "platform/render/RenderSystem.h"
 #include "round/InitScript.h"

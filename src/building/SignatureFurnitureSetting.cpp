@@ -1,4 +1,4 @@
-#include "building/SpecialFurnitureSetting.h"
+#include "building/SignatureFurnitureSetting.h"
 
 #include "building/ClassPanels.h"
 #include "core/TotalTextManager.h"
