@@ -9,19 +9,12 @@
 #include <filesystem>
 #include <string>
 
+#include "RunCommand.h"
 #include "events/EventSeason.h"
 #include "platform/SqlitePrefsStore.h"
 
 namespace {
-std::string RunGame(const std::string& args) {
-  FILE* p = popen((std::string(QH_GAME_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  pclose(p);
-  return out;
-}
+std::string RunGame(const std::string& args) { return RunGameOutput(args); }
 
 TEST(AutoplayEvent, TenSemestersOfSeedFourRollTheDiceAndPlayTheSameTwice) {
   const auto dir = std::filesystem::temp_directory_path() / ("qh-autoplay-event-" + std::to_string(getpid()));

@@ -10,18 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "RunCommand.h"
 #include "core/CsvTable.h"
 
 namespace {
 std::string RunGame(const std::string& args, int* code) {
-  FILE* p = popen((std::string(QH_GAME_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  const int status = pclose(p);
-  *code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
+  const CommandResult r = RunCommand(std::string(QH_GAME_BINARY) + " " + args + " 2>/dev/null");
+  *code = r.code;
+  return r.out;
 }
 
 std::vector<std::string> Lines(const std::string& s) {

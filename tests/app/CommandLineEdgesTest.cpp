@@ -9,21 +9,14 @@
 #include <fstream>
 #include <string>
 
+#include "RunCommand.h"
+
 namespace {
-struct RunResult {
-  int code;
-  std::string out;  // stdout and stderr
-};
+using RunResult = CommandResult;  // out: stdout and stderr
 
 RunResult RunShell(const std::string& shellPrefix, const std::string& args) {
   const std::string cmd = shellPrefix + std::string(QH_GAME_BINARY) + " " + args + " 2>&1";
-  FILE* p = popen(("sh -c '" + cmd + "'").c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  const int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  return RunCommand("sh -c '" + cmd + "'");
 }
 
 std::filesystem::path TempDir() {

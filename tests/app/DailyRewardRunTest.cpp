@@ -10,20 +10,13 @@
 #include <fstream>
 #include <string>
 
+#include "RunCommand.h"
 #include "TinyHttpServer.h"
 #include "platform/Clock.h"
 #include "platform/SqlitePrefsStore.h"
 
 namespace {
-std::string RunTheGame(const std::string& args) {
-  FILE* p = popen((std::string(QH_GAME_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  pclose(p);
-  return out;
-}
+std::string RunTheGame(const std::string& args) { return RunGameOutput(args); }
 
 // The reward panel of the device's current window.
 std::string WindowPanel() {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "RunCommand.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -44,21 +46,12 @@ std::string Huge(const std::string& text, size_t bytes) {
   return out;
 }
 
-struct PlayResult {
-  int code;
-  std::string out;
-};
+using PlayResult = CommandResult;
 
 PlayResult Play(const fs::path& data, const fs::path& store) {
   const std::string cmd = std::string(QH_GAME_BINARY) + " --headless --autoplay --semesters 1 --seed 7 --data " +
                           data.string() + " --store " + store.string() + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  const int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  return RunCommand(cmd);
 }
 
 struct DamageCase {

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "RunCommand.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -23,16 +25,11 @@ struct GameRun {
 
 GameRun Game(const std::string& args, const fs::path& errFile) {
   const std::string cmd = std::string(QH_GAME_BINARY) + " --headless " + args + " 2>" + errFile.string();
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  const int status = pclose(p);
+  const CommandResult r = RunCommand(cmd);
   std::ifstream e(errFile);
   std::stringstream ss;
   ss << e.rdbuf();
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ss.str()};
+  return {r.code, r.out, ss.str()};
 }
 
 std::string Bytes(const fs::path& p) {

@@ -8,16 +8,10 @@
 #include <fstream>
 #include <string>
 
+#include "RunCommand.h"
+
 namespace {
-std::string RunTheGame(const std::string& args) {
-  FILE* p = popen((std::string(QH_GAME_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  pclose(p);
-  return out;
-}
+std::string RunTheGame(const std::string& args) { return RunGameOutput(args); }
 }  // namespace
 
 TEST(ShopRun, TheShopPays200HeartsOnceAndThenCountsDown) {
@@ -28,8 +22,8 @@ TEST(ShopRun, TheShopPays200HeartsOnceAndThenCountsDown) {
   const auto script = dir / "shop.txt";
   std::ofstream(script) << "frames 3\npress ShopButton\nframes 3\npress FreeHeartButton\nframes 3\n"
                            "press FreeHeartButton\nframes 3\n";
-  const std::string out = RunTheGame("--headless --skip-intro --lang en --store " + store.string() + " --script " + script.string() +
-                                     " --dump-scene --dump-state");
+  const std::string out = RunTheGame("--headless --skip-intro --lang en --store " + store.string() + " --script " +
+                                     script.string() + " --dump-scene --dump-state");
   EXPECT_NE(out.find("\"heart\":700,"), std::string::npos) << out.substr(out.rfind('\n', out.size() - 2));
   const size_t label = out.find("FreeHeartButton/Label\"");
   ASSERT_NE(label, std::string::npos);

@@ -65,8 +65,8 @@ TEST(StaffRoomScript, HiresTheFirstTeacherOfALevelTwelveClass) {
                            "frames 2\n"
                            "dump-state "
                         << state.string() << "\n";
-  const std::string cmd = std::string(QH_GAME_BINARY) + " --headless --skip-intro --frames 1 --store " + store.string() +
-                          " --script " + script.string() + " 2>/dev/null";
+  const std::string cmd = std::string(QH_GAME_BINARY) + " --headless --skip-intro --frames 1 --store " +
+                          store.string() + " --script " + script.string() + " 2>/dev/null";
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
 
