@@ -3,6 +3,7 @@
 // of a full school discovered.
 #include <benchmark/benchmark.h>
 
+#include "QuietStore.h"
 #include "SchoolRun.h"
 #include "achievements/AchievementManagerV.h"
 #include "platform/Locale.h"
@@ -23,19 +24,8 @@ GameObject* FullBook(FrameLoop& loop) {
   return loop.scene()->Find("Panels/PictorialBook");
 }
 
-struct Quiet {
-  Quiet() {
-    Log::SetQuiet(true);
-    Locale::Set(Language::Korean);
-    PrefsStore::SetCurrent(&store);
-    Time::Reset();
-    Random::InitState(1);
-  }
-  ~Quiet() {
-    PrefsStore::SetCurrent(nullptr);
-    Log::SetQuiet(false);
-  }
-  MemoryPrefsStore store;
+struct Quiet : bench::QuietStore {
+  Quiet() { Locale::Set(Language::Korean); }
 };
 
 // Open, the frame the cells show themselves in, close.

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "QuietStore.h"
 #include "SchoolRun.h"
 #include "chicks/ObjectPooler.h"
 #include "core/EventManager.h"
@@ -30,11 +31,7 @@ int Parading() {
 }
 
 void Run(benchmark::State& state, bool festival) {
-  Log::SetQuiet(true);
-  MemoryPrefsStore store;
-  PrefsStore::SetCurrent(&store);
-  Time::Reset();
-  Random::InitState(1);
+  const bench::QuietStore quiet;
   {
     FrameLoop loop;
     bench::LoadSavedSchool(loop, 15);
@@ -53,8 +50,6 @@ void Run(benchmark::State& state, bool festival) {
     state.counters["parade"] = Parading();
     state.counters["festivalShown"] = InfoPopupManager::THIS->FestivalPanel->activeInHierarchy();
   }
-  PrefsStore::SetCurrent(nullptr);
-  Log::SetQuiet(false);
 }
 
 void BM_FestivalFrame(benchmark::State& state) { Run(state, true); }

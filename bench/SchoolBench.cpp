@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "QuietStore.h"
 #include "SchoolRun.h"
 #include "TempDir.h"
 #include "building/FloorsManager.h"
@@ -31,11 +32,7 @@ constexpr int kWarmUpFrames = 90;
 constexpr int kMeasuredFrames = 600;
 
 void BM_FullSchoolFrame(benchmark::State& state) {
-  Log::SetQuiet(true);
-  MemoryPrefsStore store;
-  PrefsStore::SetCurrent(&store);
-  Time::Reset();
-  Random::InitState(1);
+  const bench::QuietStore quiet;
   {
     FrameLoop loop;
     bench::LoadSavedSchool(loop, 15);
@@ -49,8 +46,6 @@ void BM_FullSchoolFrame(benchmark::State& state) {
     state.counters["chicks"] = walking;
     state.counters["chicksAtEnd"] = bench::WalkingChicks();
   }
-  PrefsStore::SetCurrent(nullptr);
-  Log::SetQuiet(false);
 }
 BENCHMARK(BM_FullSchoolFrame)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames)->Repetitions(5);
 

@@ -3,6 +3,7 @@
 // each next to the same frame without them.
 #include <benchmark/benchmark.h>
 
+#include "QuietStore.h"
 #include "SchoolRun.h"
 #include "bonus/FreeRewardShop.h"
 #include "platform/Clock.h"
@@ -13,21 +14,12 @@
 #include "platform/Time.h"
 
 namespace {
-struct Quiet {
+struct Quiet : bench::QuietStore {
   Quiet() {
-    Log::SetQuiet(true);
     Locale::Set(Language::Korean);
-    PrefsStore::SetCurrent(&store);
     Clock::SetCurrent(&clock);
-    Time::Reset();
-    Random::InitState(1);
   }
-  ~Quiet() {
-    Clock::SetCurrent(nullptr);
-    PrefsStore::SetCurrent(nullptr);
-    Log::SetQuiet(false);
-  }
-  MemoryPrefsStore store;
+  ~Quiet() { Clock::SetCurrent(nullptr); }
   FakeClock clock{{2026, 3, 10, 14, 0, 0}};
 };
 
