@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SqlitePrefsStore.h"
+#include "platform/StoreBackups.h"
 #include "platform/Time.h"
 #include "platform/WholeFile.h"
 #include "platform/audio/AudioDevice.h"
@@ -140,6 +141,9 @@ int RunGame(const CommandLine& cl, const char* programPath) {
   // A headless automatic run lives on its own days, so a seed plays the same game whenever it runs.
   GameTimeClock gameClock;
   if (cl.autoplay && cl.headless) Clock::SetCurrent(&gameClock);
+  // The day's copy of a save on disk; a store in memory has nothing to copy.
+  std::unique_ptr<StoreBackups> backups;
+  if (dynamic_cast<SqlitePrefsStore*>(store.get())) backups = std::make_unique<StoreBackups>(storePath);
 
   GameConfig config;
   config.dataDir = ResolveDataDir(cl.data, programPath);
@@ -182,6 +186,7 @@ int RunGame(const CommandLine& cl, const char* programPath) {
     } else {
       auto step = [&](float dt) {
         if (cl.stats) stats.FrameBegin();
+        if (backups) backups->Tick();
         loop.Step(dt);
         if (!window) Input::BeginFrame();  // the next synthetic input starts clean
         if (cl.stats) stats.FrameEnd();
@@ -255,6 +260,7 @@ int RunGame(const CommandLine& cl, const char* programPath) {
     }
   }
   shots.reset();
+  backups.reset();  // a copy still running ends before its clock and store go
   if (cl.autoplay && cl.headless) Clock::SetCurrent(nullptr);
   if (cl.stats) std::fprintf(stderr, "%s\n", stats.Line().c_str());
   AudioDevice::SetCurrent(nullptr);
