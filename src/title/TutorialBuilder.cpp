@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "building/ClassManager.h"
 #include "core/TotalTextManager.h"
 #include "hud/ShowingText.h"
 #include "platform/Log.h"
@@ -101,14 +102,15 @@ GameObject* BuildTutorial(Scene& scene) {
   root->SetActive(false);
   auto* tm = root->AddComponent<TutorialManager>();
 
-  MainGameManager* game = MainGameManager::THIS;
   GameObject* startConfirm = Confirm(root, "StartConfirm", kStartQuestion, [] {
+    // The management window of the steps before is still open over the school.
+    if (ClassManager::THIS && ClassManager::THIS->ClassManagePanel)
+      ClassManager::THIS->ClassManagePanel->SetActive(false);
     if (MainGameManager::THIS) MainGameManager::THIS->GameStartButton();
   });
   GameObject* endConfirm = Confirm(root, "EndConfirm", kEndQuestion, [] {
     if (MainGameManager::THIS) MainGameManager::THIS->GameEndButton();
   });
-  (void)game;
 
   auto* s00 =
       Panel<Tutorial_game00>(root, tm->tutorial_gamePaenl00, "00", find("Floor1/PlusButton"), kWelcome, kBubbleTop);
@@ -119,7 +121,7 @@ GameObject* BuildTutorial(Scene& scene) {
                                      kBubbleTop);
   GameObject* mark = Node(s02->gameObject, "FirstClassMark", {540, 400}, false);
   mark->SetSiblingIndex(1);  // over the overlay, under the bubble and the copy
-  s02->f1img = Box(mark, {1060, 300}, Color(1, 0.92f, 0.45f, 0.28f), 24);
+  s02->f1img = Box(mark, {1080, 520}, Color(1, 0.92f, 0.45f, 0.22f), 24);
   Panel<Tutorial_game03>(root, tm->tutorial_gamePaenl03, "03", find("ClassManagePanel/Panel/LevelUpButton"), kOpenLevel,
                          kBubbleTop);
   Panel<Tutorial_game04>(root, tm->tutorial_gamePaenl04, "04", find("ClassLVPanel/Panel/LevelUpConfirm"), kLevelUp,
@@ -166,5 +168,6 @@ GameObject* BuildTutorial(Scene& scene) {
   Button* skip = MakeButton(
       root, "TutorialSkipButton", {900, 1790}, {300, 84}, "button_grey", -1, [tm] { tm->TutoSkip(); }, 30);
   TutorialLabel(Node(skip->gameObject, "Label", {0, 0}), kSkip, {280, 70}, 30);
+  tm->skipButton = skip->gameObject;
   return root;
 }

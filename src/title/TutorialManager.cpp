@@ -31,11 +31,12 @@ void SetActive(GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 
-// The pictures and labels of `from`'s subtree, as they look now, under `to`.
-void CopyLooks(const GameObject* from, GameObject* to) {
+// The pictures and labels of `from`'s subtree under `to`; `pairs` keeps them in step later.
+void CopyLooks(const GameObject* from, GameObject* to, std::vector<std::pair<Graphic*, Graphic*>>& pairs) {
   for (const auto& c : from->components()) {
-    if (const auto* img = ComponentCast<Image>(c.get())) {
+    if (auto* img = ComponentCast<Image>(c.get())) {
       auto* i = to->AddComponent<Image>();
+      pairs.emplace_back(img, i);
       i->sprite = img->sprite;
       i->shape = img->shape;
       i->cornerRadius = img->cornerRadius;
@@ -45,8 +46,9 @@ void CopyLooks(const GameObject* from, GameObject* to) {
       i->size = img->size;
       i->color = img->color;
       i->SetEnabled(img->enabled());
-    } else if (const auto* txt = ComponentCast<Text>(c.get())) {
+    } else if (auto* txt = ComponentCast<Text>(c.get())) {
       auto* t = to->AddComponent<Text>();
+      pairs.emplace_back(txt, t);
       t->text = txt->text;
       t->style = txt->style;
       t->size = txt->size;
@@ -57,7 +59,7 @@ void CopyLooks(const GameObject* from, GameObject* to) {
     if (!child->activeSelf()) continue;
     GameObject* c = to->AddChild(child->name);
     c->transform = child->transform;
-    CopyLooks(child.get(), c);
+    CopyLooks(child.get(), c, pairs);
   }
 }
 
@@ -93,6 +95,17 @@ void TutorialManager::Start() {
   EventManager::StartListening(Events::PopupAppear, this, &TutorialManager::Tuto8Start);
   EventManager::StartListening(Events::AllGraduated, this, &TutorialManager::Tuto9Start);
   listening8_ = listening9_ = true;
+}
+
+void TutorialManager::Update() {
+  if (!skipButton) return;
+  // Skip sits by the text of the step on screen.
+  const TutorialStep* step = ActiveStep();
+  GameObject* bubble = step ? step->gameObject->Find("Bubble") : nullptr;
+  if (skipButton->activeSelf() != (bubble != nullptr)) skipButton->SetActive(bubble != nullptr);
+  if (!bubble) return;
+  const Vec3 b = bubble->position();
+  skipButton->transform.localPosition = {b.x + 330, b.y - 195, 0};
 }
 
 void TutorialManager::OnDestroy() {
@@ -182,6 +195,7 @@ void TutorialStep::Release() {
   }
   original_ = nullptr;
   copyButton_ = nullptr;
+  looks_.clear();
   pointed_ = false;
 }
 
@@ -227,7 +241,8 @@ void TutorialStep::MakeCopy() {
   }
   original_ = button->GetComponent<Button>();
   copy_ = gameObject->AddChild(button->name);
-  CopyLooks(button, copy_);
+  looks_.clear();
+  CopyLooks(button, copy_, looks_);
   auto* b = copy_->AddComponent<HighlightButton>();
   b->step = this;
   if (original_) b->size = original_->size;
@@ -246,9 +261,26 @@ void TutorialStep::Follow() {
   const Affine at = RenderSystem::CanvasTransform(button);
   const Vec2 c = at.Apply({0, 0});
   const Rect unit = RenderSystem::CanvasRect(button, {1, 1});
-  copy_->transform.localPosition = {c.x, c.y, 0};
+  copy_->transform.localPosition = {c.x, c.y, copy_->transform.localPosition.z};
   copy_->transform.localScale = {unit.w, unit.h, 1};
   if (copyButton_ && original_) copyButton_->interactable = original_->interactable;
+  // Labels filled or prices greyed after the copy was made show on it too.
+  for (auto [from, to] : looks_) {
+    to->color = from->color;
+    if (auto* t = ComponentCast<Text>(from)) static_cast<Text*>(to)->text = t->text;
+    if (auto* i = ComponentCast<Image>(from)) {
+      auto* j = static_cast<Image*>(to);
+      j->sprite = i->sprite;
+      j->fillAmount = i->fillAmount;
+    }
+  }
+  PlaceBubble(c.y);
+}
+
+void TutorialStep::PlaceBubble(float targetY) {
+  // The text goes where it does not cover what the step points at.
+  if (!bubble_) bubble_ = gameObject->Find("Bubble");
+  if (bubble_ && bubbleFollows_) bubble_->transform.localPosition.y = targetY > 1000 ? 430 : 1560;
 }
 
 void TutorialStep::MoveButton() {
@@ -267,6 +299,7 @@ void TutorialStep::MoveButton() {
   button->transform.localPosition = {c.x, c.y, localposi.z};
   button->transform.localScale = s;
   moved_ = true;
+  PlaceBubble(c.y);
 }
 
 void TutorialStep::PutBack() {
@@ -300,10 +333,10 @@ void Tutorial_game02::Tuto교실on() {
   const Floor* first = fm && !fm->nowCompleted.empty() ? fm->nowCompleted.front() : nullptr;
   if (!first) return;
   f1img->gameObject->SetActive(true);
-  const Vec2 c = RenderSystem::CanvasTransform(first->gameObject).Apply({0, 0});
-  GameObject* o = f1img->gameObject;
+  // The storey's middle; its origin is its bottom left corner.
+  const Vec2 c = RenderSystem::CanvasTransform(first->gameObject).Apply({f1img->size.x / 2, f1img->size.y / 2});
   // The mark's parent is the step panel, at the canvas origin.
-  o->transform.localPosition = {c.x, c.y, 0};
+  f1img->gameObject->transform.localPosition = {c.x, c.y, 0};
 }
 
 bool Tutorial_game03::Over() const {

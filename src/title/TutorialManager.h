@@ -24,6 +24,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/EventManager.h"
@@ -32,6 +33,7 @@
 
 class Button;
 class Collider2D;
+class Graphic;
 class Image;
 class TutorialStep;
 
@@ -62,8 +64,11 @@ class TutorialManager : public Component {
   GameObject* tutorial_gamePaenl15 = nullptr;
   GameObject* tutorial_gamePaenl16 = nullptr;
 
+  GameObject* skipButton = nullptr;  // shown by the text of the active step
+
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
   void Tuto8Start(GameObject* obj, EventParam param);
@@ -107,6 +112,7 @@ class TutorialStep : public Component {
   enum class Point { None, AtActivation, ByTutoOn, MoveByTutoOn };
   Point point_ = Point::ByTutoOn;
   bool secondChild_ = false;
+  bool bubbleFollows_ = true;  // the text moves away from the control pointed at
   virtual void Subscribe() {}
   // A watched panel says the step is over (looked at every frame).
   virtual bool Over() const { return false; }
@@ -131,7 +137,10 @@ class TutorialStep : public Component {
   void Follow();
   void MoveButton();
   void PutBack();
+  void PlaceBubble(float targetY);
   GameObject* copy_ = nullptr;
+  GameObject* bubble_ = nullptr;
+  std::vector<std::pair<Graphic*, Graphic*>> looks_;  // (the control's, the copy's)
   Button* original_ = nullptr;
   Button* copyButton_ = nullptr;
   Vec3 scaletemp_{1, 1, 1};
