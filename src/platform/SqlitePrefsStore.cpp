@@ -16,6 +16,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/StoreBackups.h"
 
 namespace {
 const char* kSchema =
@@ -113,16 +114,33 @@ bool IntegrityOk(sqlite3* db, std::string* error, int* rc) {
     return false;
   }
   std::string first;
-  if ((*rc = sqlite3_step(st)) == SQLITE_ROW) {
+  // A page the disk would not give back is reported as a finding with its
+  // error code; only a corrupt one means damage, an I/O error may pass.
+  int unreadable = SQLITE_OK;
+  while ((*rc = sqlite3_step(st)) == SQLITE_ROW) {
     const unsigned char* t = sqlite3_column_text(st, 0);
-    first = t ? reinterpret_cast<const char*>(t) : "";
-    *rc = SQLITE_OK;
+    const std::string line = t ? reinterpret_cast<const char*>(t) : "";
+    if (first.empty()) first = line;
+    const size_t at = line.find("error code=");
+    if (at != std::string::npos && unreadable == SQLITE_OK) {
+      const int code = std::atoi(line.c_str() + at + 11);
+      if ((code & 0xff) != SQLITE_CORRUPT) unreadable = code;
+    }
+  }
+  if (*rc == SQLITE_DONE) {
+    *rc = unreadable;
   } else if (error) {
     *error = sqlite3_errmsg(db);
   }
   sqlite3_finalize(st);
-  if (*rc != SQLITE_OK) return false;
+  if (*rc != SQLITE_OK) {
+    if (error && unreadable != SQLITE_OK) *error = sqlite3_errstr(unreadable);
+    return false;
+  }
   if (first == "ok") return true;
+  // The check answers in many lines; the log keeps one, and not too long.
+  std::replace(first.begin(), first.end(), '\n', ' ');
+  if (first.size() > 160) first = first.substr(0, 160) + "...";
   if (error) *error = "integrity check: " + first;
   *rc = SQLITE_CORRUPT;
   return false;
@@ -236,9 +254,20 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::OpenOrFallBack(const std::string& 
     const std::string aside = SetAside(path, "damaged");
     std::string error2;
     if (!aside.empty()) {
-      if (auto s = Open(path, &error2)) {
+      // Rows that read whole are newer than any backup; otherwise the newest good backup.
+      std::string restored = intact ? "" : StoreBackups::RestoreNewest(path);
+      auto s = Open(path, &error2);
+      if (!s && !restored.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        restored.clear();
+        s = Open(path, &error2);
+      }
+      if (s) {
         Log::Error("Save file " + path + " is damaged (" + error + "); set aside as " + aside +
-                   (intact ? ", its rows moved to a new save file" : ", a new save file started"));
+                   (intact             ? ", its rows moved to a new save file"
+                    : restored.empty() ? ", a new save file started"
+                                       : ", restored from the backup of " + restored));
         if (intact) {
           PrefsStore::Transaction tx(*s);
           for (const auto& [k, v] : rows.values()) {
@@ -250,7 +279,7 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::OpenOrFallBack(const std::string& 
               s->SetString(k, std::get<std::string>(v));
           }
         }
-        s->SetRepair({true, intact, ""});
+        s->SetRepair({true, intact, restored});
         return s;
       }
     }
