@@ -10,6 +10,9 @@
 //   the next commit writes it again with its own changes. The failure is
 //   logged once per store ("Could not write the save file ...") and marks the
 //   store unsaved(). Closing the store tries the pending changes once more.
+//   A commit stops at the first refusal (the changes still waiting try again
+//   with the next one), and a lock held by another program is waited for at
+//   most 0.1 s: the frame never stalls for long on a disk that is out.
 // - A write past the file-size limit fails like a full disk (SIGXFSZ is
 //   ignored once a store opens).
 // - Every commit first checks that the file at path() is still the one opened
@@ -17,7 +20,8 @@
 //   runs is noticed there: a replacement is set aside, a new file is made at
 //   path() and the whole state is written into it in one commit (logged).
 // - OpenOrFallBack: a damaged file (not a database, failing the integrity
-//   check, a foreign table layout) is set aside as "PATH.damaged-TIME" (never
+//   check, a foreign table layout; a page the disk would not read is a disk
+//   failure, not damage) is set aside as "PATH.damaged-TIME" (never
 //   deleted) with its -wal, and the game goes on with a new file, holding the
 //   old rows when they still read whole; repair() says so, for the player.
 // - If the file cannot be opened or written (rights, a read-only folder, a
