@@ -102,9 +102,9 @@ void UIAchievement::Offthis() {
       const AchievementManagerV* v = AchievementManagerV::THIS;
       const float amount = v ? v->RewardAt(thisIndex) : 0;
       if (v && v->RewardIsHeart(thisIndex)) {
-        init->AddHeart(amount);
+        init->AddHeart(amount, InitScript::Source::Achievement);
       } else {
-        init->AddFeather(amount);
+        init->AddFeather(amount, InitScript::Source::Achievement);
       }
     }
   }

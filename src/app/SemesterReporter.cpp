@@ -1,5 +1,6 @@
 #include "app/SemesterReporter.h"
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -19,6 +20,42 @@ void SemesterReporter::OnEnable() {
   quizPaidBefore_ = MinigameManager::featherPaid;
   quizAnsweredBefore_ = MinigameManager::answered;
   tickerBefore_ = FlowTextMaker::linesMade;
+  MarkNow();
+}
+
+void SemesterReporter::MarkNow() {
+  const InitScript* init = InitScript::THIS;
+  if (!init) return;
+  heartMark_ = {init->heart, init->heartLedger};
+  featherMark_ = {init->feather, init->featherLedger};
+  marked_ = true;
+}
+
+namespace {
+std::string Number(double v) {
+  char buf[32];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, p) : "0";
+}
+
+// The sources that moved since the mark, as a JSON object.
+std::string BySource(const std::array<double, InitScript::kSources>& now,
+                     const std::array<double, InitScript::kSources>& before) {
+  std::string j = "{";
+  for (int i = 0; i < InitScript::kSources; ++i) {
+    const double d = now[i] - before[i];
+    if (d == 0) continue;
+    j += std::string(j.size() > 1 ? "," : "") + "\"" + InitScript::SourceName(static_cast<InitScript::Source>(i)) +
+         "\":" + Number(d);
+  }
+  return j + "}";
+}
+}  // namespace
+
+std::string SemesterReporter::LedgerJson(float balance, const InitScript::Ledger& now, const Mark& before) {
+  return "{\"start\":" + FormatNumber(before.balance) + ",\"end\":" + FormatNumber(balance) +
+         ",\"credits\":" + BySource(now.credited, before.ledger.credited) +
+         ",\"spent\":" + BySource(now.spent, before.ledger.spent) + "}";
 }
 
 void SemesterReporter::Graduation(GameObject*, EventParam) {
@@ -33,6 +70,7 @@ void SemesterReporter::Graduation(GameObject*, EventParam) {
 void SemesterReporter::Paid(GameObject*, EventParam) {
   const InitScript* init = InitScript::THIS;
   if (!init) return;
+  if (!marked_) MarkNow();  // started before the saved state: this line's ledger begins now
   const float r = AlumniManager::V(0);
   std::string g = "{";
   bool first = true;
@@ -56,17 +94,20 @@ void SemesterReporter::Paid(GameObject*, EventParam) {
         "{\"semester\":%d,\"classes\":%zu,\"heart\":%s,\"feather\":%s,\"stars\":%s,\"graduates\":%s,"
         "\"payout\":{\"heart\":%s,\"feather\":%s,\"alumniHeart\":%s,\"alumniFeather\":%s},"
         "\"festivalHeart\":%s,\"quizAnswers\":%lld,\"quizFeather\":%lld,\"starsCollected\":%s,"
-        "\"tickerLines\":%lld}\n",
+        "\"tickerLines\":%lld,\"hearts\":%s,\"feathers\":%s}\n",
         semester_, graduates_.size(), FormatNumber(init->heart).c_str(), FormatNumber(init->feather).c_str(),
         FormatNumber(init->stars).c_str(), g.c_str(), FormatNumber(heart_).c_str(), FormatNumber(feather_).c_str(),
         FormatNumber(heart_ * r).c_str(), FormatNumber(feather_ * r).c_str(), FormatNumber(festivalHeart).c_str(),
         MinigameManager::answered - quizAnsweredBefore_, MinigameManager::featherPaid - quizPaidBefore_,
-        FormatNumber(starsCollected).c_str(), FlowTextMaker::linesMade - tickerBefore_);
+        FormatNumber(starsCollected).c_str(), FlowTextMaker::linesMade - tickerBefore_,
+        LedgerJson(init->heart, init->heartLedger, heartMark_).c_str(),
+        LedgerJson(init->feather, init->featherLedger, featherMark_).c_str());
     if (length < 0) return;
     const bool whole = static_cast<size_t>(length) < text.size();
     text.resize(static_cast<size_t>(length) + (whole ? 0 : 1));
     if (whole) break;
   }
+  MarkNow();
   tickerBefore_ = FlowTextMaker::linesMade;
   quizPaidBefore_ = MinigameManager::featherPaid;
   quizAnsweredBefore_ = MinigameManager::answered;

@@ -2,14 +2,19 @@
 #pragma once
 #include <cstdio>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/EventManager.h"
 #include "platform/Component.h"
+#include "round/InitScript.h"
 
 class GameObject;
 
-// Listens for the semester's end and payout and writes the lines.
+// Listens for the semester's end and payout and writes the lines. Each line
+// also carries the heart and feather ledger since the previous line (or since
+// the reporter started): the balance then and now, and what was credited and
+// paid by source, so the balance can be checked against each feature's figure.
 class SemesterReporter : public Component {
  public:
   std::FILE* out = stdout;
@@ -19,10 +24,18 @@ class SemesterReporter : public Component {
   void Paid(GameObject* obj, EventParam param);
 
  private:
+  struct Mark {
+    float balance = 0;
+    InitScript::Ledger ledger;
+  };
+  void MarkNow();
+  static std::string LedgerJson(float balance, const InitScript::Ledger& now, const Mark& before);
+  bool marked_ = false;
+  Mark heartMark_, featherMark_;  // at the last line
   std::map<int, std::vector<int>> graduates_;
   float heart_ = 0, feather_ = 0;
   int semester_ = 0;
-  double festivalHeartsBefore_ = 0;  // the festivals' running total at the last line
+  double festivalHeartsBefore_ = 0;   // the festivals' running total at the last line
   double collected_ = 0;              // stars emptied from the stack up to the last line
   long long quizPaidBefore_ = 0;      // the minigame's feathers up to the last line
   long long quizAnsweredBefore_ = 0;  // and its answers

@@ -71,7 +71,9 @@ void FreeRewardShop::GetRewardFeather() { Take(feather_, static_cast<float>(adfe
 void FreeRewardShop::Take(Item& item, float amount, bool hearts) {
   PrefsStore& store = PrefsStore::current();
   PrefsStore::Transaction one(store);
-  if (InitScript::THIS) hearts ? InitScript::THIS->AddHeart(amount) : InitScript::THIS->AddFeather(amount);
+  if (InitScript::THIS)
+    hearts ? InitScript::THIS->AddHeart(amount, InitScript::Source::Shop)
+           : InitScript::THIS->AddFeather(amount, InitScript::Source::Shop);
   const DateTime now = Clock::current().Now();
   // A take on a new day counts from 0 even when the shop was not refreshed since midnight.
   const auto last = DateTime::Parse(store.GetString(item.timeKey));

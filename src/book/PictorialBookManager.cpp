@@ -124,9 +124,9 @@ void PictorialBookManager::ReceiveReward() {
   PrefsStore::Transaction tx;  // the payment and its flag
   if (InitScript* init = InitScript::THIS) {
     if (r.heart)
-      init->AddHeart(r.amount);
+      init->AddHeart(r.amount, InitScript::Source::Book);
     else
-      init->AddFeather(r.amount);
+      init->AddFeather(r.amount, InitScript::Source::Book);
   }
   // The plain chick is claimed as type 0's, which marks it for types 1..3 as well.
   if (IsPlainChick(type, grade))

@@ -172,7 +172,7 @@ void ClassManager::AddClass() {
     return;
   }
   PrefsStore::Transaction tx;  // the payment, the count and the six lists: one commit
-  if (!InitScript::THIS->SpendHeart(price)) return;
+  if (!InitScript::THIS->SpendHeart(price, InitScript::Source::NewClass)) return;
   const int type = PrefsStore::current().GetInt("NextClassType", 0);
   AppendNewClass(type);
   EventManager::TriggerEvent(Events::AddFloor, nullptr, std::to_string(type));
@@ -186,7 +186,7 @@ void ClassManager::LvUpClass() {
   PrefsStore::Transaction tx;
   // The press sounds before the payment, paid or not; a refused one also shows the short-balance notice.
   AudioDevice::Effect("levelup");
-  if (!InitScript::THIS->SpendHeart(LvupCost(floorType[f], floorlv[f]))) return;
+  if (!InitScript::THIS->SpendHeart(LvupCost(floorType[f], floorlv[f]), InitScript::Source::ClassLevel)) return;
   floorlv[f] += 1;
   if (floorlv[f] % 3 == 0) LvUpClassFurniture();
   EventManager::TriggerEvent(Events::LvUpClass);
@@ -205,7 +205,7 @@ void ClassManager::Lv5Furniture_feather() {
   const int f = ManagedFloorIndex();
   if (f < 0 || !InitScript::THIS) return;
   PrefsStore::Transaction tx;
-  if (!InitScript::THIS->SpendFeather(kSpecialFurnitureFeathers)) return;
+  if (!InitScript::THIS->SpendFeather(kSpecialFurnitureFeathers, InitScript::Source::Furniture)) return;
   floorFurniturelv[f] += 1;
   EventManager::TriggerEvent(Events::LvUpClass);
 }
@@ -220,7 +220,8 @@ void ClassManager::SelectTeacher(int num) {
     EventManager::TriggerEvent(Events::TeacherData);
     return;
   }
-  if (!InitScript::THIS->SpendFeather(class_furniture_teacher[floorType[f]][num + 2])) return;
+  if (!InitScript::THIS->SpendFeather(class_furniture_teacher[floorType[f]][num + 2], InitScript::Source::Teacher))
+    return;
   floorTotalTeacherlv[f] += 1;
   floorNowTeacherlv[f] = num;
   EventManager::TriggerEvent(Events::TeacherData);

@@ -32,7 +32,7 @@ void InstantCompletePanel::InstantComplete() {
     gameObject->SetActive(false);
     return;
   }
-  if (!InitScript::THIS->SpendFeather(costs[g])) {
+  if (!InitScript::THIS->SpendFeather(costs[g], InitScript::Source::InstantComplete)) {
     gameObject->SetActive(false);
     return;
   }

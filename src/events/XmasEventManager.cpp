@@ -298,8 +298,8 @@ bool XmasEventManager::Exchange(int i) {
   const int done = ExchangesDone(i);
   if (done >= e.limit || !SpendXmasCandy(e.price)) return false;
   if (payer) {
-    if (i == 0) payer->HeartCollectNormal(e.pays);
-    if (i == 1) payer->FeahterCollectNormal(e.pays);
+    if (i == 0) payer->HeartCollectNormal(e.pays, InitScript::Source::Exchange);
+    if (i == 1) payer->FeahterCollectNormal(e.pays, InitScript::Source::Exchange);
     if (i == 2) payer->StarCollectNormal(e.pays);
   }
   PrefsStore::current().SetInt(season.exchangeKeys[static_cast<size_t>(i)], done + 1);
@@ -413,7 +413,8 @@ void XmasEventManager::Land(bool lapped) {
   PrefsStore::Transaction one(store);  // the landing of a roll is one change
   if (lapped) {
     ShowGain(1, tables.lapFeathers);
-    if (InitScript::THIS) InitScript::THIS->AddFeather(static_cast<float>(tables.lapFeathers));
+    if (InitScript::THIS)
+      InitScript::THIS->AddFeather(static_cast<float>(tables.lapFeathers), InitScript::Source::Dice);
     store.SetInt(season.lapsKey, laps() + 1);
     RefreshLapsText();
   }
@@ -422,11 +423,11 @@ void XmasEventManager::Land(bool lapped) {
   switch (sq.reward) {
     case DiceBoardTables::Reward::Heart:
       ShowGain(0, sq.amount);
-      if (payer) payer->HeartCollectNormal(sq.amount);
+      if (payer) payer->HeartCollectNormal(sq.amount, InitScript::Source::Dice);
       break;
     case DiceBoardTables::Reward::Feather:
       ShowGain(1, sq.amount);
-      if (payer) payer->FeahterCollectNormal(sq.amount);
+      if (payer) payer->FeahterCollectNormal(sq.amount, InitScript::Source::Dice);
       break;
     case DiceBoardTables::Reward::ExtraRoll:
       ++rollcount;  // this roll was free

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/GoldCollect.h"
+#include "round/InitScript.h"
 
 namespace {
 int Taps(const FestivalPanel* p) { return p ? p->clickcount : 0; }
@@ -47,5 +48,6 @@ void FestivalADs::adcomplete() {
   const int hearts = Reward(AlumniManager::V(3), Taps(festivalPanel));
   EventManager::TriggerEvent(Events::CloseAllPanel);
   if (FestivalManager::THIS) FestivalManager::THIS->paidHearts += hearts;
-  if (auto* gold = gameObject->GetComponent<GoldCollect>()) gold->HeartCollectNormal(hearts);
+  if (auto* gold = gameObject->GetComponent<GoldCollect>())
+    gold->HeartCollectNormal(hearts, InitScript::Source::FestivalOffer);
 }

@@ -290,8 +290,8 @@ void Noti_local::OnOnlineTimeReceived(const OnlineTimeResult& result) {
 
 void Noti_local::Claim(float hearts, float feathers, int eventItems) {
   if (InitScript* init = InitScript::THIS) {
-    if (hearts > 0) init->AddHeart(hearts);
-    if (feathers > 0) init->AddFeather(feathers);
+    if (hearts > 0) init->AddHeart(hearts, InitScript::Source::Daily);
+    if (feathers > 0) init->AddFeather(feathers, InitScript::Source::Daily);
   }
   if (eventItems > 0) XmasEventManager::AddXmasCandy(eventItems);
   PrefsStore::current().SetString(kClaimKey, Clock::current().Now().Format(Locale::language()));

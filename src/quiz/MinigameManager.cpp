@@ -134,8 +134,8 @@ void MinigameManager::adcomplete() { AniQuizSelect(); }
 
 void MinigameManager::PayFeathers(GoldCollect* payer, int feathers) {
   if (payer)
-    payer->FeahterCollectNormal(feathers);
+    payer->FeahterCollectNormal(feathers, InitScript::Source::Quiz);
   else if (InitScript::THIS)
-    InitScript::THIS->AddFeather(static_cast<float>(feathers));
+    InitScript::THIS->AddFeather(static_cast<float>(feathers), InitScript::Source::Quiz);
   featherPaid += feathers;
 }

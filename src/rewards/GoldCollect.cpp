@@ -31,16 +31,16 @@ void GoldCollect::PlaceEffect(GameObject* effect) {
   effect->transform.localPosition = {at.x, at.y, 0};
 }
 
-void GoldCollect::HeartCollectNormal(int x) {
+void GoldCollect::HeartCollectNormal(int x, InitScript::Source from) {
   if (Pool()) PlaceEffect(Pool()->GetPooledHeartObj());
   tempHeartGet = x;
-  HeartGet();
+  HeartGet(from);
 }
 
-void GoldCollect::FeahterCollectNormal(int x) {
+void GoldCollect::FeahterCollectNormal(int x, InitScript::Source from) {
   if (Pool()) PlaceEffect(Pool()->GetPooledFeatherObj());
   tempFeatherGet = x;
-  FeatherGet();
+  FeatherGet(from);
 }
 
 void GoldCollect::StarCollectNormal(int x) {
@@ -55,11 +55,11 @@ void GoldCollect::SongpyeonCollectNormal(int x) {
   XmasEventManager::AddXmasCandy(x);
 }
 
-void GoldCollect::HeartGet() {
-  if (InitScript::THIS) InitScript::THIS->AddHeart(static_cast<float>(tempHeartGet));
+void GoldCollect::HeartGet(InitScript::Source from) {
+  if (InitScript::THIS) InitScript::THIS->AddHeart(static_cast<float>(tempHeartGet), from);
 }
-void GoldCollect::FeatherGet() {
-  if (InitScript::THIS) InitScript::THIS->AddFeather(static_cast<float>(tempFeatherGet));
+void GoldCollect::FeatherGet(InitScript::Source from) {
+  if (InitScript::THIS) InitScript::THIS->AddFeather(static_cast<float>(tempFeatherGet), from);
 }
 void GoldCollect::StarGet() {
   if (InitScript::THIS) InitScript::THIS->AddStars(static_cast<float>(tempStarGet));
@@ -80,11 +80,11 @@ void GoldCollect::Heart_FeatherCollectTrigger() {
   }
   const float ratio = AlumniManager::V(1);
   if (g >= 4) {
-    InitScript::THIS->AddFeather(base);
-    InitScript::THIS->AddFeather(base * ratio);
+    InitScript::THIS->AddFeather(base, InitScript::Source::Popup);
+    InitScript::THIS->AddFeather(base * ratio, InitScript::Source::Popup);
   } else {
-    InitScript::THIS->AddHeart(base);
-    InitScript::THIS->AddHeart(base * ratio);
+    InitScript::THIS->AddHeart(base, InitScript::Source::Popup);
+    InitScript::THIS->AddHeart(base * ratio, InitScript::Source::Popup);
   }
   EventManager::TriggerEvent(Events::PlusTextAppear, gameObject, NumberText(base));
   if (ratio > 0) EventManager::TriggerEvent(Events::PlusTextAppear_Alumnibuff, gameObject, NumberText(base * ratio));
@@ -109,7 +109,7 @@ void GoldCollect::FestivalClick(GameObject* parent, Vec3 position) {
         label->SetPosition({position.x, position.y - 35, position.z});
       }
   }
-  if (InitScript::THIS) InitScript::THIS->AddHeart(bonus + 1);
+  if (InitScript::THIS) InitScript::THIS->AddHeart(bonus + 1, InitScript::Source::Festival);
 }
 
 void GoldCollect::GoldCollectTrigger() {

@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "round/InitScript.h"
 
 class GameObject;
 
@@ -24,12 +25,12 @@ class GoldCollect : public Component {
   std::vector<GameObject*> templist;
   int tempFeatherGet = 0, tempHeartGet = 0, tempStarGet = 0, tempSonpyeonGet = 0;
 
-  void HeartCollectNormal(int x);
-  void FeahterCollectNormal(int x);
+  void HeartCollectNormal(int x, InitScript::Source from = InitScript::Source::Other);
+  void FeahterCollectNormal(int x, InitScript::Source from = InitScript::Source::Other);
   void StarCollectNormal(int x);
   void SongpyeonCollectNormal(int x);
-  void HeartGet();
-  void FeatherGet();
+  void HeartGet(InitScript::Source from = InitScript::Source::Other);
+  void FeatherGet(InitScript::Source from = InitScript::Source::Other);
   void StarGet();
   void Heart_FeatherCollectTrigger();
   void FestivalClick(GameObject* parent, Vec3 position);

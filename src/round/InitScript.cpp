@@ -203,14 +203,25 @@ void InitScript::Update() {
   if (Input::backKeyDown && !TutorialManager::Running()) EventManager::TriggerEvent(Events::ESCKEY);
 }
 
-void InitScript::AddHeart(float i) {
+const char* InitScript::SourceName(Source s) {
+  static constexpr const char* kNames[kSources] = {
+      "payout",     "alumniShare", "popup",    "festival",        "festivalOffer", "quiz",    "shop",
+      "book",       "dice",        "exchange", "daily",           "achievement",   "falling", "newClass",
+      "classLevel", "furniture",   "teacher",  "instantComplete", "other"};
+  const auto i = static_cast<size_t>(s);
+  return i < kSources ? kNames[i] : "other";
+}
+
+void InitScript::AddHeart(float i, Source from) {
   if (!Credit(heart, i, "HeartAmount")) return;
+  heartLedger.credited[static_cast<size_t>(from)] += i;
   PrefsStore::current().SetFloat("HeartAmount", heart);
   EventManager::TriggerEvent(Events::HeartAmountChanged);
 }
 
-void InitScript::AddFeather(float i) {
+void InitScript::AddFeather(float i, Source from) {
   if (!Credit(feather, i, "FeatherAmount")) return;
+  featherLedger.credited[static_cast<size_t>(from)] += i;
   PrefsStore::current().SetFloat("FeatherAmount", feather);
   EventManager::TriggerEvent(Events::FeatherAmountChanged);
 }
@@ -221,25 +232,27 @@ void InitScript::AddStars(float i) {
   EventManager::TriggerEvent(Events::StarsAmountChanged);
 }
 
-bool InitScript::SpendHeart(float i) {
+bool InitScript::SpendHeart(float i, Source to) {
   if (!ValidPrice(i, "HeartAmount")) return false;
   if (!(i <= heart)) {
     EventManager::TriggerEvent(Events::ShowShop, nullptr, "0");
     return false;
   }
   heart -= i;
+  heartLedger.spent[static_cast<size_t>(to)] += i;
   PrefsStore::current().SetFloat("HeartAmount", heart);
   EventManager::TriggerEvent(Events::HeartAmountChanged);
   return true;
 }
 
-bool InitScript::SpendFeather(float i) {
+bool InitScript::SpendFeather(float i, Source to) {
   if (!ValidPrice(i, "FeatherAmount")) return false;
   if (!(i <= feather)) {
     EventManager::TriggerEvent(Events::ShowShop, nullptr, "0");
     return false;
   }
   feather -= i;
+  featherLedger.spent[static_cast<size_t>(to)] += i;
   PrefsStore::current().SetFloat("FeatherAmount", feather);
   EventManager::TriggerEvent(Events::FeatherAmountChanged);
   return true;

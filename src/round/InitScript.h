@@ -19,7 +19,13 @@
 //   line each); "TotalSemester" stops at kMaxSemester.
 // - The first time the store cannot save, the player is told once ("cannot
 //   save" notice); the game plays on from memory.
+// - Each heart and feather credit and payment names where it came from or went
+//   (`Source`); the running totals by source (`heartLedger`, `featherLedger`,
+//   kept in memory only) let a run's balance be checked against each
+//   feature's own figures. A refused credit or payment is not counted.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/EventManager.h"
@@ -27,6 +33,36 @@
 
 class InitScript : public Component {
  public:
+  // Where a credit comes from or a payment goes; `Other` for a caller that does not say.
+  enum class Source : uint8_t {
+    Payout,
+    AlumniShare,
+    Popup,
+    Festival,
+    FestivalOffer,
+    Quiz,
+    Shop,
+    Book,
+    Dice,
+    Exchange,
+    Daily,
+    Achievement,
+    Falling,
+    NewClass,
+    ClassLevel,
+    Furniture,
+    Teacher,
+    InstantComplete,
+    Other,
+  };
+  static constexpr int kSources = static_cast<int>(Source::Other) + 1;
+  static const char* SourceName(Source s);
+  // What was credited and paid by source since the program started.
+  struct Ledger {
+    std::array<double, kSources> credited{};
+    std::array<double, kSources> spent{};
+  };
+
   static inline InitScript* THIS = nullptr;
   static constexpr int kAchievements = 48;
   // UI text of the notice shown once when a change could not be saved.
@@ -52,11 +88,13 @@ class InitScript : public Component {
   void OnDestroy() override;
   void Update() override;
 
-  void AddHeart(float i);
-  void AddFeather(float i);
+  Ledger heartLedger, featherLedger;
+
+  void AddHeart(float i, Source from = Source::Other);
+  void AddFeather(float i, Source from = Source::Other);
   void AddStars(float i);
-  bool SpendHeart(float i);
-  bool SpendFeather(float i);
+  bool SpendHeart(float i, Source to = Source::Other);
+  bool SpendFeather(float i, Source to = Source::Other);
   bool SpendStars(float i);
   void AddSemester();
 

@@ -134,11 +134,11 @@ void MainGameManager::ReadyNextRound(GameObject*, EventParam) {
   PrefsStore::Transaction tx;  // the credits, the semester and the statistics: one commit
   InitScript* init = InitScript::THIS;
   if (init) {
-    init->AddHeart(addheartamount);
-    init->AddFeather(addfeatheramount);
+    init->AddHeart(addheartamount, InitScript::Source::Payout);
+    init->AddFeather(addfeatheramount, InitScript::Source::Payout);
     const float r = AlumniManager::V(0);
-    init->AddHeart(addheartamount * r);
-    init->AddFeather(addfeatheramount * r);
+    init->AddHeart(addheartamount * r, InitScript::Source::AlumniShare);
+    init->AddFeather(addfeatheramount * r, InitScript::Source::AlumniShare);
     init->AddSemester();
   }
   if (AchievementManagerV::THIS) AchievementManagerV::THIS->SaveArchiveMent(type_chickenAmount);
@@ -235,7 +235,7 @@ void MainGameManager::ShopButton() {
 }
 
 void MainGameManager::FallingFeather(int x) {
-  if (auto* pay = gameObject->GetComponent<GoldCollect>()) pay->FeahterCollectNormal(x);
+  if (auto* pay = gameObject->GetComponent<GoldCollect>()) pay->FeahterCollectNormal(x, InitScript::Source::Falling);
 }
 
 void MainGameManager::FallingF_Ads() {

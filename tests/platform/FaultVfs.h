@@ -38,9 +38,12 @@ class FaultVfs {
     failing_.fill(false);
     full_ = false;
   }
-  // Ops of each kind seen since the last Reset.
+  // Ops of each kind seen, and whether a fault fired, since the last Reset.
   const std::array<int, kOps>& seen() const { return seen_; }
-  void Reset() { seen_.fill(0); }
+  void Reset() {
+    seen_.fill(0);
+    fired_ = false;
+  }
   bool fired() const { return fired_; }
 
  private:
@@ -84,9 +87,9 @@ class FaultVfs {
     self.methods_.xTruncate = [](sqlite3_file* x, sqlite3_int64 size) {
       return Real(x)->pMethods->xTruncate(Real(x), size);
     };
-    self.methods_.xSync = [](sqlite3_file* x, int flags) {
-      return Of(x).Fails(kSync) ? SQLITE_IOERR_FSYNC : Real(x)->pMethods->xSync(Real(x), flags);
-    };
+    // A sync that works is not passed on: what it adds (surviving a power cut)
+    // cannot be seen from this process, and a real one costs milliseconds each.
+    self.methods_.xSync = [](sqlite3_file* x, int) { return Of(x).Fails(kSync) ? SQLITE_IOERR_FSYNC : SQLITE_OK; };
     self.methods_.xFileSize = [](sqlite3_file* x, sqlite3_int64* size) {
       return Real(x)->pMethods->xFileSize(Real(x), size);
     };
@@ -107,8 +110,11 @@ class FaultVfs {
     self.methods_.xShmMap = [](sqlite3_file* x, int pg, int sz, int ext, void volatile** p) {
       return Real(x)->pMethods->xShmMap(Real(x), pg, sz, ext, p);
     };
+    // Only taking a lock fails, as with xUnlock: SQLite never checks a release,
+    // so a failed one would keep the lock held for good, which no disk does.
     self.methods_.xShmLock = [](sqlite3_file* x, int off, int n, int flags) {
-      return Of(x).Fails(kLock) ? SQLITE_IOERR_SHMLOCK : Real(x)->pMethods->xShmLock(Real(x), off, n, flags);
+      if (!(flags & SQLITE_SHM_UNLOCK) && Of(x).Fails(kLock)) return SQLITE_IOERR_SHMLOCK;
+      return Real(x)->pMethods->xShmLock(Real(x), off, n, flags);
     };
     self.methods_.xShmBarrier = [](sqlite3_file* x) { Real(x)->pMethods->xShmBarrier(Real(x)); };
     self.methods_.xShmUnmap = [](sqlite3_file* x, int del) { return Real(x)->pMethods->xShmUnmap(Real(x), del); };

@@ -162,18 +162,12 @@ INSTANTIATE_TEST_SUITE_P(Faults, SqliteIoErrorTest,
                                            Fault{"open_persistent", FaultVfs::kOpen, true, false},
                                            Fault{"read", FaultVfs::kRead, false, false},
                                            Fault{"read_persistent", FaultVfs::kRead, true, false},
-                                           Fault{"disk_full", FaultVfs::kWrite, false, true}),
-                         FaultName);
-
-// Not yet green: a write fault part-way through a class purchase leaves part of
-// it on disk, a failed lock loses the purchase, and sync faults take a minute
-// each. Run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Faults, SqliteIoErrorTest,
-                         ::testing::Values(Fault{"write", FaultVfs::kWrite, false, false},
+                                           Fault{"write", FaultVfs::kWrite, false, false},
                                            Fault{"write_persistent", FaultVfs::kWrite, true, false},
                                            Fault{"sync", FaultVfs::kSync, false, false},
                                            Fault{"sync_persistent", FaultVfs::kSync, true, false},
                                            Fault{"lock", FaultVfs::kLock, false, false},
-                                           Fault{"lock_persistent", FaultVfs::kLock, true, false}),
+                                           Fault{"lock_persistent", FaultVfs::kLock, true, false},
+                                           Fault{"disk_full", FaultVfs::kWrite, false, true}),
                          FaultName);
 }  // namespace

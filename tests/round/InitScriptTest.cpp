@@ -3,6 +3,8 @@
 #include <climits>
 #include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "CoreFixture.h"
 #include "core/PrefArrays.h"
@@ -108,6 +110,57 @@ TEST(InitScript, CreditsAndPricesThatAreNotNumbersAreRefusedAndBalancesStayFinit
     }
     EXPECT_EQ(f.init().heart, c.heartAfter);
     EXPECT_EQ(f.init().stars, c.lines ? 1000 : std::min(1000 + c.credit, InitScript::kMaxCurrency));
+  }
+}
+
+// The ledger counts what reached a balance, under the source the caller named;
+// a refused credit or payment is not counted anywhere.
+TEST(InitScript, TheLedgerCountsEachAcceptedCreditAndPaymentUnderItsSource) {
+  using S = InitScript::Source;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Op {
+    bool spend;
+    float amount;
+    S source;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Op> ops;
+    std::vector<std::pair<S, double>> credited, spent;  // every other source stays 0
+  };
+  const Case cases[] = {
+      {"one credit", {{false, 40, S::Festival}}, {{S::Festival, 40}}, {}},
+      {"two sources and a payment",
+       {{false, 100, S::Payout}, {false, 7, S::Popup}, {false, 3, S::Popup}, {true, 60, S::NewClass}},
+       {{S::Payout, 100}, {S::Popup, 10}},
+       {{S::NewClass, 60}}},
+      {"a refused credit", {{false, nan, S::Shop}, {false, 5, S::Shop}}, {{S::Shop, 5}}, {}},
+      {"a payment above the balance",
+       {{true, 50, S::ClassLevel}, {true, 20, S::ClassLevel}},
+       {},
+       {{S::ClassLevel, 20}}},
+      {"a caller that names nothing", {{false, 2, S::Other}}, {{S::Other, 2}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CoreFixture f(false);
+    f.Start(30, 30);
+    for (const Op& op : c.ops) {
+      if (op.spend) {
+        f.init().SpendHeart(op.amount, op.source);
+        f.init().SpendFeather(op.amount, op.source);
+      } else {
+        f.init().AddHeart(op.amount, op.source);
+        f.init().AddFeather(op.amount, op.source);
+      }
+    }
+    for (const InitScript::Ledger* l : {&f.init().heartLedger, &f.init().featherLedger}) {
+      InitScript::Ledger want;
+      for (auto [s, v] : c.credited) want.credited[static_cast<size_t>(s)] = v;
+      for (auto [s, v] : c.spent) want.spent[static_cast<size_t>(s)] = v;
+      EXPECT_EQ(l->credited, want.credited);
+      EXPECT_EQ(l->spent, want.spent);
+    }
   }
 }
 
