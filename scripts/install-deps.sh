@@ -11,6 +11,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates
   fonts-nanum fonts-ipaexfont-gothic
   xdg-utils libnotify-bin
+  desktop-file-utils appstream
 )
 
 missing=()

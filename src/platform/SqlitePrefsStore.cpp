@@ -113,15 +113,29 @@ bool IntegrityOk(sqlite3* db, std::string* error, int* rc) {
     return false;
   }
   std::string first;
-  if ((*rc = sqlite3_step(st)) == SQLITE_ROW) {
+  // A page the disk would not give back is reported as a finding with its
+  // error code; only a corrupt one means damage, an I/O error may pass.
+  int unreadable = SQLITE_OK;
+  while ((*rc = sqlite3_step(st)) == SQLITE_ROW) {
     const unsigned char* t = sqlite3_column_text(st, 0);
-    first = t ? reinterpret_cast<const char*>(t) : "";
-    *rc = SQLITE_OK;
+    const std::string line = t ? reinterpret_cast<const char*>(t) : "";
+    if (first.empty()) first = line;
+    const size_t at = line.find("error code=");
+    if (at != std::string::npos && unreadable == SQLITE_OK) {
+      const int code = std::atoi(line.c_str() + at + 11);
+      if ((code & 0xff) != SQLITE_CORRUPT) unreadable = code;
+    }
+  }
+  if (*rc == SQLITE_DONE) {
+    *rc = unreadable;
   } else if (error) {
     *error = sqlite3_errmsg(db);
   }
   sqlite3_finalize(st);
-  if (*rc != SQLITE_OK) return false;
+  if (*rc != SQLITE_OK) {
+    if (error && unreadable != SQLITE_OK) *error = sqlite3_errstr(unreadable);
+    return false;
+  }
   if (first == "ok") return true;
   if (error) *error = "integrity check: " + first;
   *rc = SQLITE_CORRUPT;

@@ -1,5 +1,5 @@
 // A SQLite VFS over the default one that can fail the n-th open, read, write,
-// sync or lock from now on, or act as a full disk: the way SQLite tests its
+// sync or lock from now on, or act as a disk that is or becomes full: the way SQLite tests its
 // own I/O errors. Installed as the default VFS while it lives.
 #pragma once
 #include <sqlite3.h>
@@ -33,10 +33,15 @@ class FaultVfs {
   }
   // Every write fails as on a full disk.
   void DiskFull(bool full) { full_ = full; }
+  // The disk fills at the n-th write from now: it and every later one fail as full.
+  void FillAt(int n) {
+    FailAt(kWrite, n, true);
+    fillsUp_ = true;
+  }
   void Clear() {
     countdown_.fill(0);
     failing_.fill(false);
-    full_ = false;
+    full_ = fillsUp_ = false;
   }
   // Ops of each kind seen, and whether a fault fired, since the last Reset.
   const std::array<int, kOps>& seen() const { return seen_; }
@@ -81,8 +86,10 @@ class FaultVfs {
       return Of(x).Fails(kRead) ? SQLITE_IOERR_READ : Real(x)->pMethods->xRead(Real(x), buf, n, at);
     };
     self.methods_.xWrite = [](sqlite3_file* x, const void* buf, int n, sqlite3_int64 at) {
-      if (Of(x).full_) return SQLITE_FULL;
-      return Of(x).Fails(kWrite) ? SQLITE_IOERR_WRITE : Real(x)->pMethods->xWrite(Real(x), buf, n, at);
+      FaultVfs& self = Of(x);
+      if (self.full_) return SQLITE_FULL;
+      if (self.Fails(kWrite)) return self.fillsUp_ ? SQLITE_FULL : SQLITE_IOERR_WRITE;
+      return Real(x)->pMethods->xWrite(Real(x), buf, n, at);
     };
     self.methods_.xTruncate = [](sqlite3_file* x, sqlite3_int64 size) {
       return Real(x)->pMethods->xTruncate(Real(x), size);
@@ -133,5 +140,5 @@ class FaultVfs {
   sqlite3_io_methods methods_{};
   std::array<int, kOps> countdown_{}, seen_{};
   std::array<bool, kOps> failing_{};
-  bool persistent_ = false, full_ = false, fired_ = false;
+  bool persistent_ = false, full_ = false, fillsUp_ = false, fired_ = false;
 };

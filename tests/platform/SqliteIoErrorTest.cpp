@@ -1,18 +1,21 @@
-// The I/O-error table: every open, read, write, sync and lock of a class
-// purchase and a semester end fails in turn (once, or from then on), and a
-// full disk. The game keeps running, and the file always holds the state
-// before or after each operation, never a mix; once the fault clears, the
-// state after.
+// The I/O-error table: every open, read, write, sync and lock of the store's
+// opening, a class purchase and a semester end fails in turn (once, or from
+// then on), and a full disk. The game keeps running, the file always holds the
+// state before or after each operation, never a mix, and once the fault clears
+// the file and the game agree again: nothing the player did is lost.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "FaultVfs.h"
 #include "SchoolFixture.h"
+#include "building/ClassManager.h"
+#include "core/PrefArrays.h"
 #include "platform/SqlitePrefsStore.h"
 #include "round/InitScript.h"
 
@@ -37,6 +40,23 @@ Rows FileRows(const std::string& path) {
   return rows;
 }
 
+// How many of the file's rows the store reads back as they are on disk.
+size_t RowsHeld(const PrefsStore& store, const Rows& rows) {
+  size_t held = 0;
+  for (const auto& [key, row] : rows) {
+    const std::string kind = row.substr(0, row.find(':')), value = row.substr(row.find(':') + 1);
+    if (!store.HasKey(key)) continue;
+    if (kind == "int") {
+      held += std::to_string(store.GetInt(key)) == value;
+    } else if (kind == "float") {
+      held += store.GetFloat(key) == static_cast<float>(std::stod(value));
+    } else {
+      held += store.GetString(key) == value;
+    }
+  }
+  return held;
+}
+
 struct Fault {
   const char* name;
   FaultVfs::Op op;
@@ -58,34 +78,102 @@ class SqliteIoErrorTest : public ::testing::TestWithParam<Fault> {
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
-  void Reopen() {
+  void Close() {
     PrefsStore::SetCurrent(nullptr);
     store_.reset();  // closing tries what is still unwritten once more
+  }
+  void Reopen() {
+    Close();
     std::string error;
     store_ = SqlitePrefsStore::Open(path_, &error);
     ASSERT_TRUE(store_) << error;
     PrefsStore::SetCurrent(store_.get());
+  }
+  void Arm(int n) {
+    vfs.Reset();
+    if (GetParam().diskFull)
+      vfs.FillAt(n);
+    else
+      vfs.FailAt(GetParam().op, n, GetParam().persistent);
+  }
+  // Files next to the save: a fault is no reason to set the save aside.
+  int FilesBesideTheSave() const {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir_))
+      n += e.path().filename().string().find(".sqlite3.") != std::string::npos;
+    return n;
   }
   FaultVfs vfs;  // outlives the store opened through it
   std::string dir_, path_;
   std::unique_ptr<SqlitePrefsStore> store_;
 };
 
+// The game's own state and the store say the same.
+void ExpectGameMatchesStore() {
+  const PrefsStore& p = PrefsStore::current();
+  const InitScript& init = *InitScript::THIS;
+  const ClassManager& cm = *ClassManager::THIS;
+  EXPECT_EQ(p.GetInt("TotalClass", -1), init.totalclass);
+  EXPECT_EQ(p.GetInt("TotalSemester", -1), init.totalSemester);
+  EXPECT_EQ(p.GetFloat("HeartAmount", -1), init.heart);
+  EXPECT_EQ(p.GetFloat("FeatherAmount", -1), init.feather);
+  EXPECT_EQ(PrefArrays::GetIntArray("FloorTypes"), cm.floorType);
+  EXPECT_EQ(PrefArrays::GetIntArray("FloorLVs"), cm.floorlv);
+}
+
+// The store opens while the disk fails: it either reads the save whole or runs
+// from memory saying so, and never changes or sets aside the file for it.
+TEST_P(SqliteIoErrorTest, TheStoreOpensWholeOrSaysItCannotSave) {
+  {
+    std::string error;
+    auto s = SqlitePrefsStore::Open(path_, &error);
+    ASSERT_TRUE(s) << error;
+    PrefsStore::SetCurrent(s.get());
+    SeedSavedSchool(3, 7);
+    s->SetFloat("HeartAmount", 1234.5f);
+    s->SetString("SkinName", "winter");
+    PrefsStore::SetCurrent(nullptr);
+  }
+  const Rows saved = FileRows(path_);
+  ASSERT_GT(saved.size(), 10u);
+  int cases = 0;
+  for (int n = 1; n < 200; ++n) {
+    SCOPED_TRACE("opening fault " + std::to_string(n));
+    Arm(n);
+    std::unique_ptr<PrefsStore> opened = SqlitePrefsStore::OpenOrFallBack(path_);
+    const bool fired = vfs.fired();
+    ASSERT_TRUE(opened);
+    const size_t held = RowsHeld(*opened, saved);
+    EXPECT_TRUE(held == saved.size() || (held == 0 && opened->unsaved()))
+        << "holds " << held << " of " << saved.size() << " rows";
+    if (!opened->unsaved()) {
+      EXPECT_NE(dynamic_cast<SqlitePrefsStore*>(opened.get()), nullptr);
+    }
+    opened.reset();
+    vfs.Clear();
+    EXPECT_EQ(FileRows(path_), saved);
+    EXPECT_EQ(FilesBesideTheSave(), 0);
+    ++cases;
+    if (!fired || testing::Test::HasFailure()) break;
+  }
+  RecordProperty("cases", cases);
+}
+
 TEST_P(SqliteIoErrorTest, EveryNthFailureLeavesTheStateBeforeOrAfterEachOperation) {
-  const Fault& f = GetParam();
   std::unique_ptr<School> school;
   int built = 0;
   // A school of one class on a new file; again when the storeys run out.
   const auto fresh = [&] {
     school.reset();
     school = std::make_unique<School>(SavedSchool(1));
-    PrefsStore::SetCurrent(nullptr);
-    store_.reset();
-    fs::remove(path_);
     school->t.Step(2);
+    Close();
+    fs::remove(path_);
     Reopen();
-    InitScript::THIS->AddHeart(1e12f);
-    InitScript::THIS->AddFeather(1e9f);
+    SeedSavedSchool(1);  // the file holds the school the game plays
+    // Few enough hearts that every price shows in the stored balance.
+    InitScript::THIS->AddHeart(1e7f);
+    InitScript::THIS->AddFeather(1e6f);
     built = 1;
   };
   fresh();
@@ -102,12 +190,13 @@ TEST_P(SqliteIoErrorTest, EveryNthFailureLeavesTheStateBeforeOrAfterEachOperatio
   };
   int cases = 0;
   for (const auto& operation : operations) {
+    const bool purchase = std::string(operation.name) == "class purchase";
     for (int n = 1; n < 400; ++n) {
       SCOPED_TRACE(std::string(operation.name) + " fault " + std::to_string(n));
       if (built >= 10) fresh();
       School& s = *school;
       // Set up outside the fault: a started semester, the site of the next class.
-      if (std::string(operation.name) == "semester end") {
+      if (!purchase) {
         if (s.Find("GraduationPanel")->activeSelf()) {
           s.Press("GraduationPanel/Panel/ShowAllButton");
           s.Press("GraduationPanel/Panel/CloseButton");
@@ -119,22 +208,19 @@ TEST_P(SqliteIoErrorTest, EveryNthFailureLeavesTheStateBeforeOrAfterEachOperatio
       s.t.Step();
       Reopen();
       const Rows before = FileRows(path_);
-      vfs.Reset();
-      if (f.diskFull) {
-        vfs.DiskFull(true);
-      } else {
-        vfs.FailAt(f.op, n, f.persistent);
-      }
+      Arm(n);
       operation.run();
-      school->t.Step();
-      const bool fired = f.diskFull || vfs.fired();
+      s.t.Step();
+      const bool fired = vfs.fired();
       const Rows during = FileRows(path_);
       vfs.Clear();
       Reopen();
       const Rows after = FileRows(path_);
       EXPECT_TRUE(during == before || during == after) << "the file holds a mix";
       EXPECT_NE(before, after) << "the operation left nothing on disk";
-      if (std::string(operation.name) == "class purchase") {
+      EXPECT_EQ(FilesBesideTheSave(), 0);
+      ExpectGameMatchesStore();
+      if (purchase) {
         ++built;
         EXPECT_EQ(after.at("TotalClass"), "int:" + std::to_string(built));
         // Finished at once, outside the fault, so the next site shows.
@@ -147,10 +233,9 @@ TEST_P(SqliteIoErrorTest, EveryNthFailureLeavesTheStateBeforeOrAfterEachOperatio
         }
       }
       ++cases;
-      if (f.diskFull || !fired || testing::Test::HasFailure()) break;
+      if (!fired || testing::Test::HasFailure()) break;
     }
   }
-  // Opens and reads happen only when the store opens: those faults get one case each.
   EXPECT_GE(cases, 2);
   RecordProperty("cases", cases);
 }
@@ -168,6 +253,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, SqliteIoErrorTest,
                                            Fault{"sync_persistent", FaultVfs::kSync, true, false},
                                            Fault{"lock", FaultVfs::kLock, false, false},
                                            Fault{"lock_persistent", FaultVfs::kLock, true, false},
-                                           Fault{"disk_full", FaultVfs::kWrite, false, true}),
+                                           Fault{"disk_full", FaultVfs::kWrite, true, true}),
                          FaultName);
 }  // namespace
