@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SqlitePrefsStore.h"
+#include "platform/StoreBackups.h"
 #include "platform/Time.h"
 #include "platform/WholeFile.h"
 #include "platform/audio/AudioDevice.h"
@@ -140,6 +141,9 @@ int RunGame(const CommandLine& cl, const char* programPath) {
   // A headless automatic run lives on its own days, so a seed plays the same game whenever it runs.
   GameTimeClock gameClock;
   if (cl.autoplay && cl.headless) Clock::SetCurrent(&gameClock);
+  // The day's copy of a save on disk; a store in memory has nothing to copy.
+  std::unique_ptr<StoreBackups> backups;
+  if (dynamic_cast<SqlitePrefsStore*>(store.get())) backups = std::make_unique<StoreBackups>(storePath);
 
   GameConfig config;
   config.dataDir = ResolveDataDir(cl.data, programPath);
@@ -169,6 +173,12 @@ int RunGame(const CommandLine& cl, const char* programPath) {
     }
     PointerInput::Reset();
     loop.LoadFirstScene([&](Scene& s) { cl.gallery ? BuildGalleryScene(s, config) : BuildGameScene(s, config); });
+    // An imported save rebuilds the school straight away, without the title in front of it.
+    GameConfig restartConfig = config;
+    restartConfig.intro = false;
+    loop.restartBuild = [&](Scene& s) {
+      cl.gallery ? BuildGalleryScene(s, restartConfig) : BuildGameScene(s, restartConfig);
+    };
     // A table that cannot drive the game is refused like a missing font: one line, exit code 1.
     if (!UnusableTables::First().empty()) {
       std::fprintf(stderr, "quillhaven: %s\n", UnusableTables::First().c_str());
@@ -176,6 +186,7 @@ int RunGame(const CommandLine& cl, const char* programPath) {
     } else {
       auto step = [&](float dt) {
         if (cl.stats) stats.FrameBegin();
+        if (backups) backups->Tick();
         loop.Step(dt);
         if (!window) Input::BeginFrame();  // the next synthetic input starts clean
         if (cl.stats) stats.FrameEnd();
@@ -199,10 +210,13 @@ int RunGame(const CommandLine& cl, const char* programPath) {
       }
       std::unique_ptr<AutoPlayer> player;
       if (cl.autoplay) player = std::make_unique<AutoPlayer>(*loop.scene());
+      // A restart (an import from the settings) ends the scene the player holds; it goes on in the new one.
+      int playerRestarts = loop.restarts(), paidEarlier = 0, paidNow = 0;
+      auto paid = [&] { return paidEarlier + (player ? player->semestersPaid() : 0); };
       auto done = [&](long frame) {
         if (Application::quitRequested() || (window && window->quitRequested())) return true;
         if (cl.frames >= 0 && frame >= cl.frames) return true;
-        if (player && cl.semesters > 0 && player->semestersPaid() >= cl.semesters) return true;
+        if (player && cl.semesters > 0 && paid() >= cl.semesters) return true;
         return false;
       };
       if (player) {
@@ -213,14 +227,19 @@ int RunGame(const CommandLine& cl, const char* programPath) {
         while (!done(frame) && (window || cl.semesters > 0 || cl.frames >= 0) && frame < cap) {
           if (cl.stats) stats.FrameBegin();
           player->BeforeFrame();
+          paidNow = player->semestersPaid();
           step(dt);
+          if (loop.restarts() != playerRestarts) {
+            playerRestarts = loop.restarts();
+            paidEarlier += paidNow;
+            player = std::make_unique<AutoPlayer>(*loop.scene());
+          }
           if (window) dt = window->PaceFrame();
           ++frame;
         }
-        if (frame >= cap && cl.semesters > 0 && player->semestersPaid() < cl.semesters) {
+        if (frame >= cap && cl.semesters > 0 && paid() < cl.semesters) {
           Log::Error("The automatic player stopped after " + std::to_string(frame) + " frames with " +
-                     std::to_string(player->semestersPaid()) + " of " + std::to_string(cl.semesters) +
-                     " semesters paid");
+                     std::to_string(paid()) + " of " + std::to_string(cl.semesters) + " semesters paid");
           code = 1;
         }
       } else if (window) {
@@ -241,6 +260,7 @@ int RunGame(const CommandLine& cl, const char* programPath) {
     }
   }
   shots.reset();
+  backups.reset();  // a copy still running ends before its clock and store go
   if (cl.autoplay && cl.headless) Clock::SetCurrent(nullptr);
   if (cl.stats) std::fprintf(stderr, "%s\n", stats.Line().c_str());
   AudioDevice::SetCurrent(nullptr);

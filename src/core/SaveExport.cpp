@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
+#include "platform/WholeFile.h"
 
 namespace {
 using Kind = SaveExport::Entry::Kind;
@@ -536,25 +537,8 @@ bool ExportFile(const std::string& storePath, const std::string& file, std::stri
   std::vector<Entry> entries;
   if (!ReadStore(storePath, entries, error)) return false;
   const std::string json = ToJson(entries);
-  // Written beside and renamed, so a failed write never leaves half a file under the name.
-  const std::string tmp = file + ".part";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << json;
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(tmp, ec);
-      return error = "cannot write " + file, false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, file, ec);
-  if (ec) {
-    std::filesystem::remove(tmp, ec);
-    return error = "cannot write " + file + ": " + ec.message(), false;
-  }
-  return true;
+  // Whole or not there, and a refusal says why (a full disk, a folder that takes no files).
+  return WriteWholeFile(file, json.data(), json.size(), &error);
 }
 
 bool ReadFile(const std::string& file, std::vector<Entry>& out, std::string& error) {

@@ -2,6 +2,7 @@
 
 #include "platform/Time.h"
 #include "platform/physics/TriggerContacts.h"
+#include "platform/ui/PointerInput.h"
 
 FrameLoop::~FrameLoop() {
   scene_.reset();
@@ -9,9 +10,11 @@ FrameLoop::~FrameLoop() {
 }
 
 void FrameLoop::LoadFirstScene(const SceneBuilder& build, std::string name) {
+  firstBuild_ = build;
   scene_ = std::make_unique<Scene>(std::move(name));
   if (build) build(*scene_);
   scene_->Start();
+  ++restarts_;
 }
 
 void FrameLoop::RequestSceneLoad(SceneBuilder build, std::string name) {
@@ -44,7 +47,29 @@ void FrameLoop::Step(float unscaledDt) {
   if (renderPhase) renderPhase();
   Scene::routines().ResumeEndOfFramePhase();
   scene_->FlushDestroys();
-  if (pendingBuild_) SwapScene();
+  if (scene_->restartRequested())
+    Restart();
+  else if (pendingBuild_)
+    SwapScene();
+}
+
+void FrameLoop::Restart() {
+  std::function<void()> between = scene_->TakeRestartStep();
+  const std::string name = scene_->name();
+  pendingBuild_ = nullptr;
+  // The pressed button goes with the scene; nothing of the old one may be touched after it.
+  PointerInput::Reset();
+  scene_.reset();
+  Scene::routines().Clear();
+  TriggerContacts::Clear();
+  Time::timeScale = 1;
+  fixedAccumulator_ = 0;
+  if (between) between();
+  scene_ = std::make_unique<Scene>(name);
+  const SceneBuilder& build = restartBuild ? restartBuild : firstBuild_;
+  if (build) build(*scene_);
+  scene_->Start();
+  ++restarts_;
 }
 
 void FrameLoop::SwapScene() {

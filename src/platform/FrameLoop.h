@@ -4,7 +4,8 @@
 //   input -> fixed steps (FixedUpdate, trigger contacts; 50 Hz of game time)
 //   -> Start/Update of live components in activation order
 //   -> routine resumption (frame waits, expired timed waits, true conditions)
-//   -> render -> end-of-frame waits -> deferred destroys -> pending scene load.
+//   -> render -> end-of-frame waits -> deferred destroys -> pending scene load
+//   (or restart).
 // Step(dt) takes the unscaled frame time; headless runs pass a fixed value so
 // a seeded run repeats exactly.
 #pragma once
@@ -24,6 +25,12 @@ class FrameLoop {
   // Replaces the scene at the end of the current frame; kept roots move over.
   void RequestSceneLoad(SceneBuilder build, std::string name);
   Scene* scene() const { return scene_.get(); }
+  // What a restart builds (Scene::RequestRestart); the first scene's builder
+  // when unset. A restart drops the kept roots too, clears the routines, the
+  // pointer and trigger state and the time scale, and starts the new scene.
+  SceneBuilder restartBuild;
+  // How many restarts ran: a holder of the old scene's objects must take the new ones.
+  int restarts() const { return restarts_; }
 
   void Step(float unscaledDt);
 
@@ -33,6 +40,9 @@ class FrameLoop {
 
  private:
   void SwapScene();
+  void Restart();
+  SceneBuilder firstBuild_;
+  int restarts_ = 0;
   std::unique_ptr<Scene> scene_;
   SceneBuilder pendingBuild_;
   std::string pendingName_;

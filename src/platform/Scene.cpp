@@ -1,6 +1,7 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 RoutineScheduler& Scene::routines() {
   static RoutineScheduler scheduler;
@@ -157,6 +158,16 @@ void Scene::QueueDestroy(Component* c) {
 void Scene::DontDestroyOnLoad(GameObject* obj) {
   while (obj->parent_) obj = obj->parent_;  // only whole roots can be kept
   if (std::find(kept_.begin(), kept_.end(), obj) == kept_.end()) kept_.push_back(obj);
+}
+
+void Scene::RequestRestart(std::function<void()> between) {
+  restartRequested_ = true;
+  restartStep_ = std::move(between);
+}
+
+std::function<void()> Scene::TakeRestartStep() {
+  restartRequested_ = false;
+  return std::exchange(restartStep_, nullptr);
 }
 
 void Scene::AdoptKeptRoots(Scene& from) {

@@ -56,6 +56,13 @@ class Scene {
   void DontDestroyOnLoad(GameObject* obj);
   // Moves the kept roots of `from` into this scene (at the front, in order).
   void AdoptKeptRoots(Scene& from);
+  // Asks the frame loop to end this scene with every root (kept ones too) at
+  // the end of the frame and to build its restart scene, as at the start of
+  // the run. `between` runs while no scene is alive, so nothing the old scene
+  // does on its way out can write over what it changes.
+  void RequestRestart(std::function<void()> between = nullptr);
+  bool restartRequested() const { return restartRequested_; }
+  std::function<void()> TakeRestartStep();
 
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
@@ -103,4 +110,6 @@ class Scene {
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   bool started_ = false;
+  bool restartRequested_ = false;
+  std::function<void()> restartStep_;
 };

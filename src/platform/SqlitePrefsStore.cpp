@@ -16,6 +16,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/StoreBackups.h"
 
 namespace {
 const char* kSchema =
@@ -137,6 +138,9 @@ bool IntegrityOk(sqlite3* db, std::string* error, int* rc) {
     return false;
   }
   if (first == "ok") return true;
+  // The check answers in many lines; the log keeps one, and not too long.
+  std::replace(first.begin(), first.end(), '\n', ' ');
+  if (first.size() > 160) first = first.substr(0, 160) + "...";
   if (error) *error = "integrity check: " + first;
   *rc = SQLITE_CORRUPT;
   return false;
@@ -250,9 +254,20 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::OpenOrFallBack(const std::string& 
     const std::string aside = SetAside(path, "damaged");
     std::string error2;
     if (!aside.empty()) {
-      if (auto s = Open(path, &error2)) {
+      // Rows that read whole are newer than any backup; otherwise the newest good backup.
+      std::string restored = intact ? "" : StoreBackups::RestoreNewest(path);
+      auto s = Open(path, &error2);
+      if (!s && !restored.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        restored.clear();
+        s = Open(path, &error2);
+      }
+      if (s) {
         Log::Error("Save file " + path + " is damaged (" + error + "); set aside as " + aside +
-                   (intact ? ", its rows moved to a new save file" : ", a new save file started"));
+                   (intact             ? ", its rows moved to a new save file"
+                    : restored.empty() ? ", a new save file started"
+                                       : ", restored from the backup of " + restored));
         if (intact) {
           PrefsStore::Transaction tx(*s);
           for (const auto& [k, v] : rows.values()) {
@@ -264,7 +279,7 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::OpenOrFallBack(const std::string& 
               s->SetString(k, std::get<std::string>(v));
           }
         }
-        s->SetRepair({true, intact, ""});
+        s->SetRepair({true, intact, restored});
         return s;
       }
     }

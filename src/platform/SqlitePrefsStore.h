@@ -18,8 +18,9 @@
 //   path() and the whole state is written into it in one commit (logged).
 // - OpenOrFallBack: a damaged file (not a database, failing the integrity
 //   check, a foreign table layout) is set aside as "PATH.damaged-TIME" (never
-//   deleted) with its -wal, and the game goes on with a new file, holding the
-//   old rows when they still read whole; repair() says so, for the player.
+//   deleted) with its -wal, and the game goes on with the old rows in a new
+//   file when they still read whole, else with the newest good backup
+//   (StoreBackups), else with a new file; repair() says which, for the player.
 // - If the file cannot be opened or written (rights, a read-only folder, a
 //   lock), OpenOrFallBack returns a store that runs from memory, seeded with
 //   whatever rows could be read (a read-only file as it stands), logs one line

@@ -62,6 +62,7 @@
 #include "title/TitleBuilder.h"
 #include "ui/BottomIconListController.h"
 #include "ui/InfoPopupManager.h"
+#include "ui/SaveTransferBuilder.h"
 #include "ui/SceneKit.h"
 #include "ui/SettingManager.h"
 #include "ui/SettingPanel.h"
@@ -456,7 +457,7 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
       {"Vibration", UI::진동, "icon_vibration", &SettingPanel::VibController, &rows->VibButton, &rows->VibText},
       {"Push", UI::푸시알림, "icon_bell", &SettingPanel::PushController, &rows->PushButton, &rows->PushText}};
   for (int i = 0; i < 4; ++i) {
-    const float y = 300 - 170.0f * i;
+    const float y = 320 - 150.0f * i;
     Pic(Node(spPanel, std::string(list[i].name) + "Icon", {-320, y}), list[i].icon, {80, 80});
     UiLabel(Node(spPanel, std::string(list[i].name) + "Label", {-100, y}), list[i].label, {320, 70}, 42, ink,
             TextAlign::Left);
@@ -466,8 +467,9 @@ void BuildPanels(Scene& scene, Built& b, const GameConfig& config) {
     *list[i].button = tb->gameObject->GetComponent<Image>();
     *list[i].text = Label(Node(tb->gameObject, "State", {0, 2}), "ON", {200, 80}, 40, ink);
   }
+  BuildSaveTransfer(canvas, sp, router, -265);
   MakeButton(
-      spPanel, "QuitButton", {0, -400}, {360, 100}, "button_red", UI::게임종료, [rows] { rows->Quit(); }, 40);
+      spPanel, "QuitButton", {0, -470}, {360, 96}, "button_red", UI::게임종료, [rows] { rows->Quit(); }, 40);
   IconButton(spPanel, "CloseButton", {390, 510}, 90, "icon_close", [sp] { sp->SetActive(false); });
   router->SettingPanel = sp;
 

@@ -98,6 +98,7 @@ void InfoPopupManager::CloseAll(GameObject*, EventParam) {
        {SettingPanel, graduationInfo, FestivalDescription, MinigameButton, MinigameWinButton, MinigamePanel,
         InstantBuildCompletePanel, startConfirm, endConfirm, FallingFeatherPanel, reviewPanel, SkinPanel, FestivalADs})
     Show(p, false);
+  for (GameObject* p : closeFirst) Show(p, false);
 }
 
 void InfoPopupManager::FestivalStart(GameObject*, EventParam param) {
@@ -108,8 +109,10 @@ void InfoPopupManager::GameStart(GameObject*, EventParam) { Show(GameStartEffect
 
 void InfoPopupManager::ESCkey(GameObject*, EventParam) {
   bool closed = false;  // this press, whatever an earlier one left in nowoff
-  for (GameObject* p : {SettingPanel, InstantBuildCompletePanel, startConfirm, endConfirm, FallingFeatherPanel,
-                        reviewPanel, MinigamePanel}) {
+  std::vector<GameObject*> order = closeFirst;
+  order.insert(order.end(), {SettingPanel, InstantBuildCompletePanel, startConfirm, endConfirm, FallingFeatherPanel,
+                             reviewPanel, MinigamePanel});
+  for (GameObject* p : order) {
     if (Shown(p)) {
       p->SetActive(false);
       nowoff = closed = true;

@@ -43,6 +43,9 @@ class InfoPopupManager : public Component {
   // Panels that close themselves on the back key (the shop): while one is
   // shown the key must not open the settings over it, or it never closes.
   std::vector<GameObject*> selfClosingPanels;
+  // Panels opened over another of these (a confirmation over its list): the
+  // back key closes the first shown of them before anything else.
+  std::vector<GameObject*> closeFirst;
 
   void Awake() override;
   void OnEnable() override;
