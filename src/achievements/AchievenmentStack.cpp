@@ -28,14 +28,18 @@ int AchievenmentStack::VisibleCount() const {
 }
 
 // Puts a notice in the first free row of its corner, so leaving notices leave gaps that refill.
+// One leaving is already free: the next notice is shown just before it is destroyed.
 void AchievenmentStack::PlaceInSlot(GameObject* notice) const {
   const GameObject* panel = notice->parent();
+  auto holds = [notice](const GameObject* c) {
+    if (c == notice || c->destroying() || !c->activeSelf()) return false;
+    const auto* ui = c->GetComponent<UIAchievement>();
+    return !(ui && ui->leaving);
+  };
   for (int slot = 0;; ++slot) {
     const float y = -NoticeSpacing * static_cast<float>(slot);
     bool used = false;
-    for (const auto& c : panel->children())
-      used |=
-          c.get() != notice && !c->destroying() && c->activeSelf() && std::fabs(c->transform.localPosition.y - y) < 1;
+    for (const auto& c : panel->children()) used |= holds(c.get()) && std::fabs(c->transform.localPosition.y - y) < 1;
     if (!used) {
       notice->transform.localPosition = {0, y, 0};
       return;

@@ -73,6 +73,7 @@ Routine UIAchievement::DeathTimer() {
   co_await WaitForSeconds{m ? m->DisplayTime : 3.0f};
   if (auto* anim = gameObject->GetComponent<Animator>()) anim->SetTrigger("ScaleDown");
   co_await WaitForSeconds{0.1f};
+  leaving = true;  // the waiting notice shown next takes this row, not one below the corner
   if (AS) AS->CheckBackLog();
   Scene::Destroy(gameObject);
 }

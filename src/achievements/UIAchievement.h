@@ -35,6 +35,8 @@ class UIAchievement : public Component {
   Button* receiveButton = nullptr;
   SkeletonAnimation* SG = nullptr;
   AchievenmentStack* AS = nullptr;
+  // Set once its time is up: the notice is scaling away and gives its row to the next one.
+  bool leaving = false;
   int thisIndex = 0;
 
   void Set(const AchievementInfromation& def, const AchievementState& state, int index);

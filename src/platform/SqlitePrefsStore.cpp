@@ -403,6 +403,12 @@ bool SqlitePrefsStore::Commit() {
     }
   }
   const bool clearAll = clearAll_;
+  if (clearAll) {
+    // A clear goes to the file only with the whole state after it, however
+    // many tries that takes: on its own it would leave the file empty.
+    for (const auto& [key, value] : cache_.values()) group.insert(key);
+    pending_.clear();
+  }
   bool ok = true;
   if (!group.empty() || clearAll) {
     ok = WriteGroup(group, clearAll);
@@ -410,7 +416,7 @@ bool SqlitePrefsStore::Commit() {
   }
   // Earlier refused changes, each still whole, get another try.
   for (auto it = pending_.begin(); it != pending_.end();) it = WriteGroup(*it, false) ? pending_.erase(it) : ++it;
-  if (!ok && !group.empty()) pending_.push_back(std::move(group));
+  if (!ok && !group.empty() && !clearAll) pending_.push_back(std::move(group));
   return ok;
 }
 

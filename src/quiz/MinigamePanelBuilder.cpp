@@ -22,6 +22,9 @@ const Color kInk = art::kTextInk;
 constexpr int kOfferText = 192;  // the minigame offer's line
 constexpr int kExtraText = 193;  // the extra reward's line
 constexpr int kCards = 3;
+// Below a full top corner of achievement notices (their rows reach down to y 1280), so
+// notices arriving during the countdown never hide an offer's button.
+constexpr Vec2 kOfferAt{540, 1060};
 
 void RegisterQuizArt() {
   Sprites::Register("quiz_o", [](Painter& p, Rect r) {
@@ -130,14 +133,14 @@ GameObject* BuildMinigame(GameObject* canvas) {
 void BuildMinigamePanels(GameObject* panelsCanvas, InfoPopupManager* router) {
   RegisterQuizArt();
   Minigamebutton* offer = nullptr;
-  GameObject* offerRoot = Offer(panelsCanvas, "MinigameOffer", {540, 1440}, offer);
+  GameObject* offerRoot = Offer(panelsCanvas, "MinigameOffer", kOfferAt, offer);
   GameObject* op = offerRoot->Find("Panel");
   UiLabel(Node(op, "Title", {0, 85}), UI::미니퀴즈, {640, 64}, 46, kInk)->style.bold = true;
   UiLabel(Node(op, "Text", {0, 30}), kOfferText, {660, 50}, 30, kInk);
   op->Find("OfferButton")->GetComponent<Button>()->AddListener([offer] { offer->ButtonClick(); });
 
   Minigamebutton* win = nullptr;
-  GameObject* winRoot = Offer(panelsCanvas, "MinigameWinOffer", {540, 1440}, win);
+  GameObject* winRoot = Offer(panelsCanvas, "MinigameWinOffer", kOfferAt, win);
   GameObject* wp = winRoot->Find("Panel");
   Pic(Node(wp, "Feather", {-70, 85}), "icon_feather", {64, 64});
   Label(Node(wp, "Amount", {40, 85}), "+" + std::to_string(MinigameManager::kExtraFeathers), {160, 64}, 48, kInk)

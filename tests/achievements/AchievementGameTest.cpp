@@ -3,7 +3,10 @@
 // the badge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <vector>
 
 #include "SchoolFixture.h"
 #include "achievements/AchieveInfo.h"
@@ -194,6 +197,26 @@ TEST_F(Achievements, NoticesWaitWhileTheResultsPanelIsReadAndShowWhenItCloses) {
   t.Step(900);
   EXPECT_EQ(m().Stack->VisibleCount(), 0);
   EXPECT_TRUE(m().Stack->BackLog.empty());  // all six were shown in turn
+}
+
+// A notice that leaves hands its row to the next one waiting: the corner never
+// grows a row past NumberOnScreen (it would cover what lies below), and no two
+// notices share one.
+TEST_F(Achievements, AWaitingNoticeTakesTheRowOfTheOneLeavingAndNeverARowBelowTheCorner) {
+  const int shown = m().NumberOnScreen;
+  for (int n : {0, 3, 6, 9, 12, 15}) m().Unlock(n);
+  ASSERT_FALSE(m().Stack->BackLog.empty());
+  for (int frame = 0; frame < 900; ++frame) {
+    t.Step();
+    std::vector<int> rows;
+    for (const auto& c : m().Stack->GetCurrentStack()->children())
+      if (c->activeSelf() && !c->destroying())
+        rows.push_back(static_cast<int>(std::lround(-c->transform.localPosition.y / m().Stack->NoticeSpacing)));
+    std::sort(rows.begin(), rows.end());
+    ASSERT_EQ(std::adjacent_find(rows.begin(), rows.end()), rows.end()) << "two notices share a row, frame " << frame;
+    for (int r : rows) ASSERT_LT(r, shown) << "a notice below the corner's rows, frame " << frame;
+  }
+  EXPECT_TRUE(m().Stack->BackLog.empty());
 }
 
 TEST_F(Achievements, CollectingAnAlreadyPaidRewardPaysNothingButClears) {

@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "RunCommand.h"
+#include "platform/render/TextRenderer.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -162,6 +165,50 @@ TEST_F(Install, TheFreedesktopValidatorsAcceptTheInstalledFiles) {
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("org.quillhaven.Quillhaven.metainfo.xml"), std::string::npos) << "no metainfo seen: " << r.out;
   }
+}
+
+// The package names one line of the package configuration lists, alternatives included.
+std::set<std::string> PackagesIn(const std::string& config, const std::string& variable) {
+  std::smatch m;
+  std::set<std::string> names;
+  if (!std::regex_search(config, m, std::regex("set\\(" + variable + " \"([^\"]*)\"\\)"))) return names;
+  const std::string list = m[1];
+  const std::regex name("[a-z0-9][a-z0-9.+-]+");
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), name); it != std::sregex_iterator(); ++it)
+    names.insert(it->str());
+  return names;
+}
+
+// The Debian package that owns the installed file ending in /NAME, or "" when none does.
+std::string OwnerOf(const std::string& name) {
+  const CommandResult r = RunCommand("dpkg -S '*/" + name + "' 2>/dev/null");
+  const size_t colon = r.out.find(':');
+  if (r.code != 0 || colon == std::string::npos) return "";
+  return r.out.substr(0, colon);
+}
+
+TEST(DebianPackage, DependsOnThePackagesOfEveryFileTheGameOpensAtRunTime) {
+  if (!Found("dpkg")) GTEST_SKIP() << "not a Debian system";
+  const std::string config = Read(fs::path(QH_BUILD_DIR) / "CPackConfig.cmake");
+  ASSERT_FALSE(config.empty());
+  const std::set<std::string> depends = PackagesIn(config, "CPACK_DEBIAN_PACKAGE_DEPENDS");
+  // The linked libraries are found by dpkg-shlibdeps; these are opened by name, so only this list names them:
+  // the fonts the text renderer opens, the sound library and either network library.
+  const TextRenderer::FontFiles fonts = TextRenderer::FontFiles::Default();
+  std::vector<std::string> files;
+  for (const std::string* font : {&fonts.regular, &fonts.bold, &fonts.japanese})
+    files.push_back(fs::path(*font).filename().string());
+  for (const char* library : {"libSDL2_mixer-2.0.so.0", "libcurl.so.4", "libcurl-gnutls.so.4"})
+    files.push_back(library);
+  for (const std::string& file : files) {
+    const std::string owner = OwnerOf(file);
+    if (owner.empty()) {
+      ADD_FAILURE() << file << " is not installed here (scripts/install-deps.sh installs it)";
+      continue;
+    }
+    EXPECT_TRUE(depends.count(owner.substr(0, owner.find(':')))) << file << " comes with " << owner;
+  }
+  for (const std::string& p : depends) EXPECT_FALSE(p.ends_with("-dev")) << p << " is a build dependency";
 }
 
 TEST_F(Install, APrefixThisUserCannotWriteIsRefusedWithOneLineBeforeAnyFileIsCopied) {

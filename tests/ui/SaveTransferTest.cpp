@@ -1,6 +1,7 @@
 // The settings panel's export and import, pressed through the real buttons of
 // the school scene on a real save file in a folder of its own.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -365,5 +366,30 @@ TEST_F(SaveTransferTest, AnImportDuringASpedUpSemesterRebuildsTheSchoolFromTheIm
   school->Tap("StartButton");
   school->t.Step(30);
   EXPECT_TRUE(school->game().nowInGame);
+}
+
+TEST_F(SaveTransferTest, AnImportTheDiskRefusesToWriteSaysSoAndKeepsTheSaveOnDisk) {
+  Open(2, 4321);
+  ExportThroughThePanel();
+  InitScript::THIS->AddHeart(500);
+  const auto rows = StoreRows();
+  ChooseInTheList(0);
+  // The disk fills once the backup is made: every row the import writes is refused.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(StorePath().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db,
+                   "CREATE TRIGGER full_insert BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END;"
+                   "CREATE TRIGGER full_update BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END;",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  sqlite3_close(db);
+  school->Tap("SaveImportConfirm/Panel/ImportButton");
+  school->t.Step(2);
+  ASSERT_NE(InitScript::THIS, nullptr) << "the school is built again whatever the disk says";
+  EXPECT_EQ(ShortNotice::THIS->shown(), "Import failed: the imported save could not be written to disk");
+  EXPECT_EQ(Message(), "Import failed: the imported save could not be written to disk");
+  EXPECT_EQ(StoreRows(), rows) << "the file keeps the whole earlier save";
+  EXPECT_TRUE(disk->unsaved());
 }
 }  // namespace
