@@ -10,6 +10,9 @@
 //   the next commit writes it again with its own changes. The failure is
 //   logged once per store ("Could not write the save file ...") and marks the
 //   store unsaved(). Closing the store tries the pending changes once more.
+// - The file's user_version is its layout. A save of an older layout is
+//   copied to its backups (StoreBackups::BackUpNow) before it is changed;
+//   when no copy can be made it is played as it is and left unchanged.
 // - A write past the file-size limit fails like a full disk (SIGXFSZ is
 //   ignored once a store opens).
 // - Every commit first checks that the file at path() is still the one opened
@@ -74,6 +77,9 @@ class SqlitePrefsStore : public PrefsStore {
   // when asked); on failure leaves no connection.
   bool Attach(bool loadRows, std::string* error, bool* damaged);
   void Detach();
+  // Brings a file of layout `found` (-1: just made) to the current one,
+  // copying an older save to its backups first.
+  void UpdateLayout(int found);
   // When the file at path_ is no longer the one attached, moves to a new
   // file and marks the whole state for the next write.
   void FollowReplacedFile();
