@@ -10,26 +10,10 @@
 #include <string_view>
 
 #include "FuzzTarget.h"
+#include "ScriptedResponse.h"
 #include "notifications/Noti_local.h"
-#include "platform/services/WebRequest.h"
 
 namespace {
-// A finished response with one header, as the platform hands it over.
-class ScriptedResponse final : public WebRequest {
- public:
-  ScriptedResponse(int code, std::string error, std::string date)
-      : code_(code), error_(std::move(error)), date_(std::move(date)) {}
-  bool done() override { return true; }
-  int responseCode() const override { return code_; }
-  std::string header(std::string_view name) const override { return name == "Date" ? date_ : std::string(); }
-  std::string error() const override { return error_; }
-  std::string body() const override { return {}; }
-
- private:
-  int code_;
-  std::string error_, date_;
-};
-
 // The calendar, counted independently of the parser's own check.
 int DaysIn(int year, int month) {
   static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -99,7 +83,8 @@ QH_FUZZ_TARGET(date) {
   // The result record for the same header in a response.
   const bool failed = data[0] & 1;
   const int code = data[0] >> 1;
-  ScriptedResponse response(code, failed ? "timed out" : "", header);
+  ScriptedResponse response(code, failed ? "timed out" : "",
+                            [&](std::string_view name) { return name == "Date" ? header : std::string(); });
   Noti_local::ResetNetworkTime();
   Noti_local::OnlineTimeResult result;
   Noti_local::FillRequestResult(response, result);

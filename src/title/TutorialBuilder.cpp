@@ -11,6 +11,7 @@
 #include "round/MainGameManager.h"
 #include "title/TutoStringPlay.h"
 #include "title/TutorialManager.h"
+#include "ui/ModalPanel.h"
 #include "ui/SceneKit.h"
 
 using namespace kit;
@@ -65,6 +66,7 @@ GameObject* Bubble(GameObject* panel, int line, float y) {
 template <class Step>
 Step* Panel(GameObject* root, GameObject*& slot, const std::string& id, GameObject* button, int line, float y) {
   GameObject* p = Node(root, "TutorialStep" + id, {0, 0}, false);
+  p->AddComponent<ModalPanel>();  // read like a panel: corner notices wait instead of covering what it points at
   Image* dim = Box(Node(p, "Overlay", {540, 960}), {1080, 1920}, kDim);
   dim->raycastTarget = true;  // the rest of the screen takes no taps
   Bubble(p, line, y);
@@ -166,8 +168,8 @@ GameObject* BuildTutorial(Scene& scene) {
 
   // Skip stays over every step.
   Button* skip = MakeButton(
-      root, "TutorialSkipButton", {900, 1790}, {300, 84}, "button_grey", -1, [tm] { tm->TutoSkip(); }, 30);
-  TutorialLabel(Node(skip->gameObject, "Label", {0, 0}), kSkip, {280, 70}, 30);
+      root, "TutorialSkipButton", {900, 1790}, {420, 84}, "button_grey", -1, [tm] { tm->TutoSkip(); }, 30);
+  TutorialLabel(Node(skip->gameObject, "Label", {0, 0}), kSkip, {400, 70}, 30);
   tm->skipButton = skip->gameObject;
   return root;
 }

@@ -105,7 +105,7 @@ void TutorialManager::Update() {
   if (skipButton->activeSelf() != (bubble != nullptr)) skipButton->SetActive(bubble != nullptr);
   if (!bubble) return;
   const Vec3 b = bubble->position();
-  skipButton->transform.localPosition = {b.x + 330, b.y - 195, 0};
+  skipButton->transform.localPosition = {b.x + 270, b.y - 195, 0};
 }
 
 void TutorialManager::OnDestroy() {

@@ -85,7 +85,8 @@ TEST(HostileSave, EveryHandEditIsRepairedOrPlayedAndWhatTheGameHoldsIsSane) {
            Put("Type_Grade_ChickAccumulatedNum01", "int", "-2147483648") +
            Put("HeartAdCompleteCount", "int", "2147483647") + Put("lastProgressUpdate0", "int", "-2147483648") +
            Put("StateAchieved0", "int", "-2147483648") + Put("StateProgress0", "float", "9e999") +
-           Put("AlumnitotalLv", "int", "2147483647") + Put("AlumniDonationLv", "int", "-2147483648")},
+           Put("AlumnitotalLv", "int", "2147483647") + Put("AlumniDonationLv", "int", "-2147483648") +
+           Put("NowRollCount막대사탕이벤트", "int", "-2147483648")},
       {"counters beyond an int", Put("TotalSemester", "int", "9000000000000000000") +
                                      Put("NextClassType", "int", "-9000000000000000000") +
                                      Put("NowRollCount막대사탕이벤트", "int", "9000000000000000000") +

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "SchoolFixture.h"
+#include "achievements/AchievenmentStack.h"
 #include "building/ClassManager.h"
 #include "chicks/ChickController.h"
 #include "core/TotalTextManager.h"
@@ -166,6 +167,42 @@ TEST(Tutorial, TheChickOfStepEightGoesBackToItsPlaceAndWalksOn) {
   EXPECT_TRUE(chick->GetComponent<BoxCollider2D>()->enabled()) << "its contacts are live again";
 }
 
+TEST(Tutorial, AQuestionPopupThatGoesByItselfEndsStepEightAndTheSpeedComesBack) {
+  Tuto tu;
+  ASSERT_TRUE(tu.RunTo("08"));
+  tu.t.Step(2);
+  GameObject* chick = tu.tm()->ActiveStep()->moved();
+  ASSERT_NE(chick, nullptr);
+  tu.Seconds(52);  // untapped: its 5 seconds run out, at a tenth of the speed
+  ASSERT_FALSE(chick->GetComponent<ChickController>()->randomPopup->activeSelf());
+  EXPECT_EQ(tu.Active(), "");
+  EXPECT_FLOAT_EQ(Time::timeScale, 1);
+  EXPECT_NE(chick->GetComponentInParent<Floor>(), nullptr);
+  EXPECT_TRUE(tu.RunTo("09")) << "the semester still ends in step 09";
+}
+
+TEST(Tutorial, AnAchievementNoticeWaitsWhileAStepIsReadAndShowsBetweenSteps) {
+  // Notices sit in a top corner, over the tutorial: one there would cover the copy of a
+  // control under it (the second storey's finish-now button in step 14).
+  Tuto tu;
+  ASSERT_TRUE(tu.RunTo("00"));
+  tu.t.Step(2);
+  auto* stack = tu.t.scene().FindObjectOfType<AchievenmentStack>(true);
+  ASSERT_NE(stack, nullptr);
+  stack->ScheduleAchievementDisplay(0);
+  tu.t.Step(2);
+  EXPECT_EQ(stack->VisibleCount(), 0);
+  tu.Move();
+  EXPECT_EQ(tu.Active(), "01");
+  ASSERT_TRUE(tu.RunTo("06_1"));
+  while (tu.Active() == "06_1") tu.Move();
+  tu.t.Step(2);
+  EXPECT_GT(stack->VisibleCount(), 0) << "with no step on screen the notice shows";
+  ASSERT_TRUE(tu.RunTo("07"));
+  tu.t.Step(1);
+  EXPECT_EQ(stack->VisibleCount(), 0) << "and waits again for the next one";
+}
+
 TEST(Tutorial, ASecondAllGraduatedDoesNotReopenStepNine) {
   Tuto tu;
   ASSERT_TRUE(tu.RunTo("10"));
@@ -200,12 +237,15 @@ TEST(Tutorial, TheBackKeyDoesNothingDuringAnyStep) {
 }
 
 TEST(Tutorial, SkipAtStepThreeStoresTheEndRemovesTheTutorialAndTheDailyRewardCheckStarts) {
+  LogCapture log;
   Tuto tu;
   ASSERT_TRUE(tu.RunTo("03"));
   tu.t.Step(2);
   ASSERT_TRUE(tu.Find("ClassManagePanel")->activeInHierarchy());
+  EXPECT_FALSE(log.Contains("no daily reward")) << "the daily rewards wait for the tutorial";
   TapThrough(tu.t, "TutorialSkipButton");
   tu.t.Step(2);
+  EXPECT_TRUE(log.Contains("no daily reward")) << "their check ran once the tutorial was skipped";
   EXPECT_EQ(TutorialManager::THIS, nullptr);
   EXPECT_EQ(tu.Find("TutorialStep03"), nullptr);
   EXPECT_EQ(PrefsStore::current().GetInt("FirstStartTutorial_End"), 1);
