@@ -82,7 +82,9 @@ std::string UriPath(const std::string& path) {
 }  // namespace
 
 SqlitePrefsStore::~SqlitePrefsStore() {
-  if (db_ && !inTransaction()) Commit();  // a last try for what is still unwritten
+  // A last try for what is still unwritten, also when the file was lost
+  // while playing and no new one could be made yet (the commit makes it).
+  if ((db_ || inode_ != 0) && !inTransaction()) Commit();
   Detach();
 }
 

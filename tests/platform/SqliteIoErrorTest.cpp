@@ -100,7 +100,9 @@ class FaultFolder : public ::testing::Test {
     sqlite3_close(holder_);  // its transaction ends with it
     holder_ = nullptr;
   }
+  // The lock of the file at path_; none while no file is there.
   void HoldWriteLock() {
+    if (!fs::exists(path_)) return;
     ASSERT_EQ(sqlite3_open_v2(path_.c_str(), &holder_, SQLITE_OPEN_READWRITE, "unix"), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   }
@@ -199,20 +201,23 @@ TEST_P(SqliteIoErrorTest, EveryNthFailureLeavesTheStateBeforeOrAfterEachOperatio
     built = 1;
   };
   fresh();
+  const auto buy = [&] {
+    school->Press("Floor" + std::to_string(built + 1) + "/PlusButton");
+    school->Press("NewClassPanel/Panel/ConfirmButton");
+  };
   const struct {
     const char* name;
     std::function<void()> run;
+    bool purchase;
+    bool saveDeleted;  // first: the commit then opens and writes a new file
   } operations[] = {
-      {"class purchase",
-       [&] {
-         school->Press("Floor" + std::to_string(built + 1) + "/PlusButton");
-         school->Press("NewClassPanel/Panel/ConfirmButton");
-       }},
-      {"semester end", [&] { school->game().GameEndButton(); }},
+      {"class purchase", buy, true, false},
+      {"class purchase after the save was deleted", buy, true, true},
+      {"semester end", [&] { school->game().GameEndButton(); }, false, false},
   };
   int cases = 0;
   for (const auto& operation : operations) {
-    const bool purchase = std::string(operation.name) == "class purchase";
+    const bool purchase = operation.purchase;
     for (int n = 1; n < 400; ++n) {
       SCOPED_TRACE(std::string(operation.name) + " fault " + std::to_string(n));
       if (built >= 10) fresh();
@@ -229,20 +234,26 @@ TEST_P(SqliteIoErrorTest, EveryNthFailureLeavesTheStateBeforeOrAfterEachOperatio
       }
       s.t.Step();
       Reopen();
+      // The state before: with the save deleted, the one the game then holds.
       const Rows before = FileRows(path_);
+      if (operation.saveDeleted)
+        for (const char* side : {"", "-wal", "-shm"}) fs::remove(path_ + side);
       Arm(n);
       operation.run();
       s.t.Step();
       const bool fired = vfs.fired() || holder_;
       const Rows during = FileRows(path_);
-      // An operation the disk did not take is told to the player ("cannot save").
-      if (during == before) {
-        EXPECT_TRUE(store_->unsaved()) << "the operation was not saved, silently";
-      }
+      const bool unsaved = store_->unsaved();
       Clear();
       Reopen();
       const Rows after = FileRows(path_);
-      EXPECT_TRUE(during == before || during == after) << "the file holds a mix";
+      // No file at all is the deletion's doing, until a new one can be made.
+      EXPECT_TRUE(during == before || during == after || (operation.saveDeleted && during.empty()))
+          << "the file holds a mix";
+      // An operation the disk did not take is told to the player ("cannot save").
+      if (during != after) {
+        EXPECT_TRUE(unsaved) << "the operation was not saved, silently";
+      }
       EXPECT_NE(before, after) << "the operation left nothing on disk";
       EXPECT_EQ(FilesBesideTheSave(), 0);
       ExpectGameMatchesStore();
