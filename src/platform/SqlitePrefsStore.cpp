@@ -81,7 +81,9 @@ std::string UriPath(const std::string& path) {
 }  // namespace
 
 SqlitePrefsStore::~SqlitePrefsStore() {
-  if (db_ && !inTransaction()) Commit();  // a last try for what is still unwritten
+  // A last try for what is still unwritten, also when the file was lost
+  // while playing and no new one could be made yet (the commit makes it).
+  if ((db_ || inode_ != 0) && !inTransaction()) Commit();
   Detach();
 }
 
@@ -175,7 +177,10 @@ bool SqlitePrefsStore::Attach(bool loadRows, std::string* error, bool* damaged) 
   int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return fail(SQLITE_CANTOPEN, db_ ? sqlite3_errmsg(db_) : "out of memory");
   if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
-  sqlite3_busy_timeout(db_, 2000);
+  // Another program holding the file's lock makes a commit wait this long,
+  // with the frame: a refused change stays in memory and goes with the next
+  // commit anyway, so waiting longer only stalls the game.
+  sqlite3_busy_timeout(db_, 100);
   std::string why;
   const auto exec = [&](const char* sql) {
     char* msg = nullptr;
@@ -459,8 +464,13 @@ bool SqlitePrefsStore::Commit() {
     ok = WriteGroup(group, clearAll);
     if (ok) clearAll_ = false;
   }
-  // Earlier refused changes, each still whole, get another try.
-  for (auto it = pending_.begin(); it != pending_.end();) it = WriteGroup(*it, false) ? pending_.erase(it) : ++it;
+  // Earlier refused changes, each still whole, get another try while the file
+  // takes them: after a refusal the rest would only wait and fail the same way.
+  bool taken = ok;
+  for (auto it = pending_.begin(); taken && it != pending_.end();) {
+    taken = WriteGroup(*it, false);
+    it = taken ? pending_.erase(it) : it;
+  }
   if (!ok && !group.empty() && !clearAll) pending_.push_back(std::move(group));
   return ok;
 }

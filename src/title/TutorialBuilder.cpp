@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "building/ClassManager.h"
 #include "core/TotalTextManager.h"
 #include "hud/ShowingText.h"
 #include "platform/Log.h"
@@ -105,9 +104,6 @@ GameObject* BuildTutorial(Scene& scene) {
   auto* tm = root->AddComponent<TutorialManager>();
 
   GameObject* startConfirm = Confirm(root, "StartConfirm", kStartQuestion, [] {
-    // The management window of the steps before is still open over the school.
-    if (ClassManager::THIS && ClassManager::THIS->ClassManagePanel)
-      ClassManager::THIS->ClassManagePanel->SetActive(false);
     if (MainGameManager::THIS) MainGameManager::THIS->GameStartButton();
   });
   GameObject* endConfirm = Confirm(root, "EndConfirm", kEndQuestion, [] {

@@ -99,13 +99,13 @@ void TutorialManager::Start() {
 
 void TutorialManager::Update() {
   if (!skipButton) return;
-  // Skip sits by the text of the step on screen.
+  // Skip sits on the top edge of the text of the step on screen, away from what the step points at.
   const TutorialStep* step = ActiveStep();
   GameObject* bubble = step ? step->gameObject->Find("Bubble") : nullptr;
   if (skipButton->activeSelf() != (bubble != nullptr)) skipButton->SetActive(bubble != nullptr);
   if (!bubble) return;
   const Vec3 b = bubble->position();
-  skipButton->transform.localPosition = {b.x + 270, b.y - 195, 0};
+  skipButton->transform.localPosition = {b.x + 270, b.y + 190, 0};
 }
 
 void TutorialManager::OnDestroy() {
@@ -355,7 +355,11 @@ bool Tutorial_game05::Over() const {
 GameObject* Tutorial_game05::Next() const { return M() ? M()->tutorial_gamePaenl06 : nullptr; }
 
 bool Tutorial_game06::Over() const { return Shown(startPanel); }
-void Tutorial_game06::Press() { SetActive(startPanel, true); }
+void Tutorial_game06::Press() {
+  // The management window of the steps before still covers the school; the question replaces it.
+  if (ClassManager::THIS) SetActive(ClassManager::THIS->ClassManagePanel, false);
+  SetActive(startPanel, true);
+}
 GameObject* Tutorial_game06::Next() const { return M() ? M()->tutorial_gamePaenl06_1 : nullptr; }
 void Tutorial_game06::Disappaer(GameObject*, EventParam) {
   gameObject->SetActive(false);

@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# Kill soak: the automatic player is ended with SIGKILL at random moments and
+# at chosen write points, and restarted on the same save, again and again.
+# After every kill the save must pass PRAGMA integrity_check and hold a
+# consistent state (tools/killsoak/soakcheck.cpp says what that means), and
+# the game must start on it and reach a frame.
+#
+#   scripts/kill-soak.sh            short form (CI): 30 kills, part of each sweep
+#   scripts/kill-soak.sh --long     1,000 kills, every write point of both sweeps
+#
+# Options: --kills N, --sweep-step K (every Kth write point), --seed S (the
+# soak's own choices), --work DIR (default build/kill-soak; failing saves are
+# kept in DIR/failures). Exit code 1 when any check failed.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+kills=30
+step=4
+seed=1
+work=build/kill-soak
+chain=15  # kills on one save before a fresh one
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --long) kills=1000 step=1 chain=100 ;;
+    --kills) kills="$2"; shift ;;
+    --sweep-step) step="$2"; shift ;;
+    --seed) seed="$2"; shift ;;
+    --work) work="$2"; shift ;;
+    *) echo "kill-soak: unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+scripts/install-deps.sh || exit 1
+{ cmake --preset release >/dev/null && cmake --build --preset release -j4 --target quillhaven killpoint killsoak-check >/dev/null; } || {
+  echo "kill-soak: the release build failed" >&2
+  exit 1
+}
+game=$PWD/build/release/quillhaven
+shim=$PWD/build/release/tools/killsoak/killpoint.so
+check=$PWD/build/release/tools/killsoak/killsoak-check
+
+rm -rf "$work"
+mkdir -p "$work/failures"
+work=$(cd "$work" && pwd)
+RANDOM=$seed
+started=$(date +%s)
+timed=0 atwrite=0 points=0 corrupt=0 failedRestarts=0 inconsistent=0 halfApplied=0 failures=0
+
+# Keeps the save, its side files and the logs of a failed check.
+keep() {
+  failures=$((failures + 1))
+  local dir="$work/failures/$failures-$1"
+  mkdir -p "$dir"
+  cp "$2"* "$dir/" 2>/dev/null
+  cp "$work"/run.* "$dir/" 2>/dev/null
+  echo "kill-soak: $1 failed, kept in $dir" >&2
+}
+
+# Runs the checker; counts and reports what it found. $1: what was killed.
+judge() {
+  local what=$1 store=$2
+  shift 2
+  "$check" "$store" "$@" >"$work/run.check"
+  local rc=$?
+  [ $rc -eq 0 ] && return 0
+  case $rc in
+    1) corrupt=$((corrupt + 1)) ;;
+    3) halfApplied=$((halfApplied + 1)) ;;
+    *) inconsistent=$((inconsistent + 1)) ;;
+  esac
+  sed "s|^|kill-soak: $what: |" "$work/run.check" >&2
+  keep "$what" "$store"
+  return 1
+}
+
+# The game starts on the save, reaches a frame and prints its state; it must
+# not have found the save damaged.
+restart() {
+  local what=$1 store=$2
+  "$game" --headless --skip-intro --frames 1 --store "$store" --dump-state >"$work/run.restart" 2>"$work/run.restart-err"
+  local rc=$?
+  if [ $rc -ne 0 ] || ! tail -n 1 "$work/run.restart" | grep -q '^{"heart"' ||
+    grep -Eq 'damaged|cannot be used|Could not write' "$work/run.restart-err"; then
+    failedRestarts=$((failedRestarts + 1))
+    echo "kill-soak: $what: the restart failed (exit code $rc): $(tail -n 2 "$work/run.restart-err" | tr '\n' ' ')" >&2
+    keep "$what-restart" "$store"
+    return 1
+  fi
+}
+
+# Runs "$@" with the shim stopping it at write point $1 (0: never) of $store.
+at_write() {
+  local n=$1 store=$2
+  shift 2
+  KILLPOINT_STORE=$store KILLPOINT_AT=$n LD_PRELOAD=$shim "$@"
+}
+
+# --- Random kills: timed ones and ones at a random write point, alternating.
+memo=""
+for ((k = 1; k <= kills; k++)); do
+  if (((k - 1) % chain == 0)); then
+    store="$work/chain$(((k - 1) / chain)).sqlite3"
+    memo="$store.memo"
+    : >"$memo"
+  fi
+  play=("$game" --headless --autoplay --semesters 1000000 --seed $((seed * 100000 + k)) --store "$store")
+  if ((k % 2)); then
+    "${play[@]}" >"$work/run.out" 2>"$work/run.err" &
+    pid=$!
+    sleep "$((RANDOM % 2)).$(printf '%03d' $((RANDOM % 1000)))"
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    timed=$((timed + 1))
+  else
+    # A backstop in case the run stops writing; it counts as a timed kill then.
+    n=$((1 + RANDOM % 600))
+    at_write "$n" "$store" "${play[@]}" >"$work/run.out" 2>"$work/run.err" &
+    pid=$!
+    (sleep 20 && kill -KILL "$pid" 2>/dev/null) &
+    guard=$!
+    wait "$pid" 2>/dev/null
+    kill "$guard" 2>/dev/null
+    wait "$guard" 2>/dev/null
+    atwrite=$((atwrite + 1))
+  fi
+  judge "kill-$k" "$store" --memo "$memo" --printed "$work/run.out" && restart "kill-$k" "$store"
+done
+
+# --- Sweeps: from one save, kill at write point 1, 2, ... of a run.
+# The save: three semesters of play, with hearts enough for the next class.
+base="$work/base.sqlite3"
+"$game" --headless --autoplay --semesters 3 --seed 5 --store "$base" >/dev/null 2>"$work/run.err" || {
+  echo "kill-soak: the base save could not be made: $(tail -n 1 "$work/run.err")" >&2
+  exit 1
+}
+sqlite3 "$base" "UPDATE prefs SET value = 100000.0 WHERE key = 'HeartAmount'" || exit 1
+floor=$(($(sqlite3 "$base" "SELECT value FROM prefs WHERE key = 'TotalClass'") + 1))
+printf 'frames 3\npress Floor%d/PlusButton\npress NewClassPanel/Panel/ConfirmButton\nframes 3\n' "$floor" >"$work/buy.txt"
+printf 'frames 3\nframes 3\n' >"$work/idle.txt"
+
+fresh() { # a copy of the base save at $1
+  rm -f "$1" "$1"-*
+  cp "$base" "$1"
+}
+
+# The whole run once, counted: $1 name, then the game's options.
+count_points() {
+  local name=$1 store="$work/$1.sqlite3"
+  shift
+  fresh "$store"
+  KILLPOINT_STORE=$store KILLPOINT_COUNT="$work/$name.count" LD_PRELOAD=$shim "$game" "$@" --store "$store" \
+    >"$work/$name.out" 2>"$work/run.err" || {
+    echo "kill-soak: the $name run failed: $(tail -n 1 "$work/run.err")" >&2
+    exit 1
+  }
+  cat "$work/$name.count"
+}
+
+# The purchase: the store must hold what it held before it or after it.
+buy=(--headless --skip-intro --script "$work/buy.txt")
+idlePoints=$(count_points idle --headless --skip-intro --script "$work/idle.txt")
+"$check" "$work/idle.sqlite3" --dump-purchase "$work/before.txt" >/dev/null
+buyPoints=$(count_points buy "${buy[@]}")
+"$check" "$work/buy.sqlite3" --dump-purchase "$work/after.txt" >/dev/null
+if cmp -s "$work/before.txt" "$work/after.txt"; then
+  echo "kill-soak: the script bought no class on floor $floor" >&2
+  exit 1
+fi
+purchaseSwept=0
+for ((n = 1; n <= buyPoints; n++)); do
+  # The short form keeps the purchase's own points (past the idle run's) and every Kth before.
+  ((n > idlePoints - 4 || (n - 1) % step == 0)) || continue
+  store="$work/sweep.sqlite3"
+  fresh "$store"
+  at_write "$n" "$store" "$game" "${buy[@]}" --store "$store" >"$work/run.out" 2>"$work/run.err"
+  points=$((points + 1)) purchaseSwept=$((purchaseSwept + 1))
+  judge "purchase-$n" "$store" --purchase "$work/before.txt" "$work/after.txt" &&
+    restart "purchase-$n" "$store" &&
+    judge "purchase-$n-after-restart" "$store" --purchase "$work/before.txt" "$work/after.txt"
+done
+
+# A semester of automatic play: every semester printed must be on disk.
+semester=(--headless --autoplay --semesters 1 --seed 11)
+semesterPoints=$(count_points semester "${semester[@]}")
+semesterSwept=0
+for ((n = 1; n <= semesterPoints; n += step)); do
+  store="$work/sweep.sqlite3"
+  fresh "$store"
+  printf 'TotalSemester %s\n' "$(sqlite3 "$base" "SELECT value FROM prefs WHERE key = 'TotalSemester'")" >"$store.memo"
+  at_write "$n" "$store" "$game" "${semester[@]}" --store "$store" >"$work/run.out" 2>"$work/run.err"
+  points=$((points + 1)) semesterSwept=$((semesterSwept + 1))
+  judge "semester-$n" "$store" --memo "$store.memo" --printed "$work/run.out" &&
+    restart "semester-$n" "$store"
+done
+
+wall=$(($(date +%s) - started))
+echo "kill-soak: $((timed + atwrite)) kills ($timed timed, $atwrite at a random write point)," \
+  "$points sweep points (purchase $purchaseSwept of $buyPoints, semester $semesterSwept of $semesterPoints);" \
+  "$corrupt corrupt stores, $failedRestarts failed restarts, $inconsistent inconsistent states," \
+  "$halfApplied half-applied purchases; ${wall}s"
+[ $failures -eq 0 ]
