@@ -45,7 +45,7 @@ mkdir -p "$work/failures"
 work=$(cd "$work" && pwd)
 RANDOM=$seed
 started=$(date +%s)
-timed=0 atwrite=0 points=0 corrupt=0 failedRestarts=0 inconsistent=0 halfApplied=0 failures=0
+timed=0 atwrite=0 points=0 corrupt=0 failedRestarts=0 inconsistent=0 halfApplied=0 failures=0 ended=0 missed=0 named=0
 
 # Keeps the save, its side files and the logs of a failed check.
 keep() {
@@ -89,6 +89,14 @@ restart() {
   fi
 }
 
+# A sweep's run must have been stopped by the shim: the same run writes the
+# same calls each time, so one that was not is a run that went another way.
+stopped() {
+  [ "$1" -eq 137 ] && return 0
+  missed=$((missed + 1))
+  echo "kill-soak: $2: the run was not stopped at its write point (exit code $1)" >&2
+}
+
 # Runs "$@" with the shim stopping it at write point $1 (0: never) of $store.
 at_write() {
   local n=$1 store=$2
@@ -111,18 +119,27 @@ for ((k = 1; k <= kills; k++)); do
     sleep "$((RANDOM % 2)).$(printf '%03d' $((RANDOM % 1000)))"
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
+    rc=$?
     timed=$((timed + 1))
   else
     # A backstop in case the run stops writing; it counts as a timed kill then.
     n=$((1 + RANDOM % 600))
     at_write "$n" "$store" "${play[@]}" >"$work/run.out" 2>"$work/run.err" &
     pid=$!
-    (sleep 20 && kill -KILL "$pid" 2>/dev/null) &
+    rm -f "$work/run.guard"
+    (sleep 20 && touch "$work/run.guard" && kill -KILL "$pid" 2>/dev/null) &
     guard=$!
     wait "$pid" 2>/dev/null
+    rc=$?
     kill "$guard" 2>/dev/null
     wait "$guard" 2>/dev/null
-    atwrite=$((atwrite + 1))
+    if [ -e "$work/run.guard" ]; then timed=$((timed + 1)); else atwrite=$((atwrite + 1)); fi
+  fi
+  # Nothing ends this run but the kill: any other end is a crash or a refusal to play.
+  if [ "$rc" -ne 137 ]; then
+    ended=$((ended + 1))
+    echo "kill-soak: kill-$k: the game ended by itself (exit code $rc): $(tail -n 2 "$work/run.err" | tr '\n' ' ')" >&2
+    keep "kill-$k-ended" "$store"
   fi
   judge "kill-$k" "$store" --memo "$memo" --printed "$work/run.out" && restart "kill-$k" "$store"
 done
@@ -167,6 +184,41 @@ if cmp -s "$work/before.txt" "$work/after.txt"; then
   echo "kill-soak: the script bought no class on floor $floor" >&2
   exit 1
 fi
+# Controls: saves with a planted fault, each of which the checker must name.
+planted() { # name, expected exit code, SQL or "corrupt", checker options...
+  local name=$1 want=$2 how=$3 store="$work/planted.sqlite3"
+  shift 3
+  rm -f "$store" "$store"-*
+  cp "$work/buy.sqlite3" "$store"
+  [ -e "$work/buy.sqlite3-wal" ] && cp "$work/buy.sqlite3-wal" "$store-wal"
+  if [ "$how" = corrupt ]; then
+    sqlite3 "$store" "PRAGMA wal_checkpoint(TRUNCATE)" >/dev/null
+    printf 'planted damage %.0s' $(seq 200) | dd of="$store" bs=1 seek=4096 conv=notrunc status=none
+  else
+    sqlite3 "$store" "$how" >/dev/null || exit 1
+  fi
+  "$check" "$store" "$@" >"$work/run.check"
+  local rc=$?
+  if [ $rc -ne "$want" ]; then
+    echo "kill-soak: the checker missed a planted fault ($name): exit code $rc, not $want" >&2
+    failures=$((failures + 1))
+  else
+    named=$((named + 1))
+  fi
+}
+heartBefore=$(sqlite3 "$base" "SELECT value FROM prefs WHERE key = 'HeartAmount'")
+semesterNow=$(sqlite3 "$base" "SELECT value FROM prefs WHERE key = 'TotalSemester'")
+echo "{\"semester\":$semesterNow}" >"$work/planted.printed"
+echo "TotalSemester $((semesterNow + 1))" >"$work/planted.memo"
+planted "a class counted twice" 2 "UPDATE prefs SET value = value + 1 WHERE key IN ('TotalClass', 'NextClassType')"
+planted "a class paid but not built" 3 "UPDATE prefs SET value = $heartBefore WHERE key = 'HeartAmount'" \
+  --purchase "$work/before.txt" "$work/after.txt"
+planted "a negative balance" 2 "UPDATE prefs SET value = -1.0 WHERE key = 'FeatherAmount'"
+planted "a level 0 class" 2 "UPDATE prefs SET value = 'AQAAAAAKAAAAAQAAAAEAAAA=' WHERE key = 'FloorLVs'"
+planted "a printed semester not saved" 2 "SELECT 1" --printed "$work/planted.printed"
+planted "a counter gone down" 2 "SELECT 1" --memo "$work/planted.memo"
+planted "a damaged file" 1 corrupt
+
 purchaseSwept=0
 for ((n = 1; n <= buyPoints; n++)); do
   # The short form keeps the purchase's own points (past the idle run's) and every Kth before.
@@ -174,6 +226,7 @@ for ((n = 1; n <= buyPoints; n++)); do
   store="$work/sweep.sqlite3"
   fresh "$store"
   at_write "$n" "$store" "$game" "${buy[@]}" --store "$store" >"$work/run.out" 2>"$work/run.err"
+  stopped $? "purchase-$n"
   points=$((points + 1)) purchaseSwept=$((purchaseSwept + 1))
   judge "purchase-$n" "$store" --purchase "$work/before.txt" "$work/after.txt" &&
     restart "purchase-$n" "$store" &&
@@ -189,6 +242,7 @@ for ((n = 1; n <= semesterPoints; n += step)); do
   fresh "$store"
   printf 'TotalSemester %s\n' "$(sqlite3 "$base" "SELECT value FROM prefs WHERE key = 'TotalSemester'")" >"$store.memo"
   at_write "$n" "$store" "$game" "${semester[@]}" --store "$store" >"$work/run.out" 2>"$work/run.err"
+  stopped $? "semester-$n"
   points=$((points + 1)) semesterSwept=$((semesterSwept + 1))
   judge "semester-$n" "$store" --memo "$store.memo" --printed "$work/run.out" &&
     restart "semester-$n" "$store"
@@ -198,5 +252,6 @@ wall=$(($(date +%s) - started))
 echo "kill-soak: $((timed + atwrite)) kills ($timed timed, $atwrite at a random write point)," \
   "$points sweep points (purchase $purchaseSwept of $buyPoints, semester $semesterSwept of $semesterPoints);" \
   "$corrupt corrupt stores, $failedRestarts failed restarts, $inconsistent inconsistent states," \
-  "$halfApplied half-applied purchases; ${wall}s"
-[ $failures -eq 0 ]
+  "$halfApplied half-applied purchases, $ended runs that ended by themselves, $missed sweep points not reached;" \
+  "$named of 7 planted faults named; ${wall}s"
+[ $failures -eq 0 ] && [ $missed -eq 0 ]
