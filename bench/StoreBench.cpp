@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
@@ -37,6 +38,28 @@ void BM_SqliteStoreWrite(benchmark::State& state) {
   for (auto _ : state) store->SetFloat("HeartAmount", v += 1);
 }
 BENCHMARK(BM_SqliteStoreWrite);
+
+// One change while another program holds the save's write lock, with
+// state.range(0) earlier changes still waiting: how long the frame that
+// commits it stalls.
+void BM_SqliteStoreWriteWhileLocked(benchmark::State& state) {
+  const bench::TempDir dir;
+  auto store = OpenStore(dir, state);
+  if (!store) return;
+  Log::SetQuiet(true);
+  sqlite3* holder = nullptr;
+  if (sqlite3_open((dir / "prefs.sqlite3").c_str(), &holder) != SQLITE_OK ||
+      sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    state.SkipWithError("cannot hold the lock");
+  } else {
+    for (int i = 0; i < state.range(0); ++i) store->SetInt("waiting" + std::to_string(i), i);
+    int v = 0;
+    for (auto _ : state) store->SetInt("change", ++v);
+  }
+  sqlite3_close(holder);
+  Log::SetQuiet(false);
+}
+BENCHMARK(BM_SqliteStoreWriteWhileLocked)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The end of a semester of a full school (15 classes, five graduates each) on
 // the SQLite save: the end button (payout summed, the achievements of every

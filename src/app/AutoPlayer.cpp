@@ -27,6 +27,7 @@
 #include "round/InitScript.h"
 #include "round/MainGameManager.h"
 #include "title/TitleSetting.h"
+#include "title/TutorialManager.h"
 #include "ui/InfoPopupManager.h"
 
 DateTime GameTimeClock::Now() const {
@@ -106,6 +107,23 @@ bool AutoPlayer::TryTitleMove() {
   if (!title || !title->gameObject->activeInHierarchy()) return false;
   if (!Press("PrologueSkipButton") && !Press("PushAgreeButton")) Press("TitleStartButton");
   return true;
+}
+
+// While a tutorial step is up, press only what it points at (its copy, the
+// moved egg or chick, its note); between steps the semester plays on as usual.
+bool AutoPlayer::TryTutorialMove() {
+  const TutorialManager* tm = TutorialManager::THIS;
+  if (!tm || !tm->gameObject->activeInHierarchy()) return false;
+  TutorialStep* step = tm->ActiveStep();
+  if (!step) return false;
+  const std::string& panel = step->gameObject->name;
+  if (Press(panel + "/HatchedNote") || Press(panel + "/FinishButton")) return true;
+  if (const GameObject* moved = step->moved()) {
+    if (!Press(moved->name.str())) TapVisiblePopup();
+  } else if (const GameObject* copy = step->highlight()) {
+    Press(panel + "/" + copy->name);
+  }
+  return true;  // the overlay covers everything else
 }
 
 bool AutoPlayer::TryFestivalMove() {
@@ -423,6 +441,7 @@ void AutoPlayer::BeforeFrame() {
   const MainGameManager* game = MainGameManager::THIS;
   if (!game) return;
   if (TryTitleMove()) return;
+  if (TryTutorialMove()) return;
   if (TryFestivalMove()) return;
   if (TryQuizMove()) return;
   if (TryDailyRewardMove()) return;

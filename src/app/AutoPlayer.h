@@ -8,8 +8,9 @@
 // Once a day of its clock it also opens the seasonal event, rolls the free
 // dice, makes one exchange it can afford and closes the page.
 //
-// From a new store it first skips the prologue, answers the push question and
-// presses start on the title.
+// From a new store it first skips the prologue, answers the push question,
+// presses start on the title and follows the tutorial's steps, pressing what
+// each one points at.
 //
 // Contract: BeforeFrame() is called before every frame; it looks at what is
 // on screen and sets the frame's pointer input. Presses go through hit
@@ -53,6 +54,7 @@ class AutoPlayer {
   bool TryFallingMove();
   bool TapVisiblePopup();
   bool TryTitleMove();
+  bool TryTutorialMove();
   bool TryFestivalMove();
   bool TryQuizMove();
   bool TryTeacherMove();

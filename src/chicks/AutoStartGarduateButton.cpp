@@ -7,6 +7,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Image.h"
 #include "round/MainGameManager.h"
+#include "title/TutorialManager.h"
 
 using graduation::SetText;
 using graduation::UiText;
@@ -34,6 +35,8 @@ void AutoStartGarduateButton::AutoStartGraduateOnOff() {
     Log::Warning("AutoStartGarduateButton: no MainGameManager");
     return;
   }
+  // Switched on mid-tutorial it would end the tutorial's semester before its steps could point at it.
+  if (TutorialManager::Running()) return;
   if (m->nowAutoOn) {
     m->nowAutoOn = false;
     if (boxImg) boxImg->sprite = boxOnOff[1];

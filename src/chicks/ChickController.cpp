@@ -13,6 +13,7 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "round/MainGameManager.h"
 #include "skins/SkinManager.h"
+#include "title/TutorialManager.h"
 
 namespace {
 constexpr float kScreenWidth = 1080;
@@ -41,7 +42,10 @@ Routine ChickController::PopupRoutine() {
     if (!randomPopup) continue;
     const bool inClass = gameObject->GetComponentInParent<Floor>() != nullptr;
     if (!randomPopup->activeSelf() && !stopMove && inClass && !nowNeartheEndPoint && !nowNeartheStartPoint) {
-      if (Random::Range(0.0f, 100.0f) <= randomQuestionPopuprate * static_cast<float>(tempmultiple))
+      // The tutorial asks for the next popup to come at once.
+      if (TutorialManager::THIS && TutorialManager::THIS->popup)
+        ShowQuestionPopup();
+      else if (Random::Range(0.0f, 100.0f) <= randomQuestionPopuprate * static_cast<float>(tempmultiple))
         ShowQuestionPopup();
       else
         tempmultiple += 1;

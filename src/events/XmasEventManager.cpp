@@ -209,7 +209,17 @@ void XmasEventManager::DailyReset(bool onlyOnNewDay) {
   const Day day = DayOf(season.resetDayKey);
   PrefsStore& store = PrefsStore::current();
   if (day == Day::Today) {
-    if (!onlyOnNewDay) rollcount = store.GetInt(season.freeRollsKey, tables.freeRolls);
+    if (!onlyOnNewDay) {
+      // At or below 0 every roll is paid (each one counts a step further
+      // down, so the floor only keeps that count from wrapping); more than
+      // the day gives is a hand edit.
+      constexpr int kFloor = -1000000;
+      const int stored = store.GetInt(season.freeRollsKey, tables.freeRolls);
+      if (stored > tables.freeRolls)
+        Log::Warning("XmasEventManager: stored free rolls " + std::to_string(stored) + " are more than the " +
+                     std::to_string(tables.freeRolls) + " a day gives; using " + std::to_string(tables.freeRolls));
+      rollcount = std::clamp(stored, kFloor, std::max(tables.freeRolls, kFloor));
+    }
     return;
   }
   if (day == Day::Bad) LogBadDay(season.resetDayKey);

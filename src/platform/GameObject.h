@@ -83,6 +83,8 @@ class GameObject {
   void SetParent(GameObject* newParent);
   int SiblingIndex() const;
   void SetAsLastSibling();
+  // Moves this object to position i among its siblings (clamped to the list).
+  void SetSiblingIndex(int i);
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;

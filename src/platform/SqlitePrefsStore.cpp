@@ -24,6 +24,14 @@ const char* kSchema =
     " kind TEXT NOT NULL CHECK(kind IN ('int','float','text')),"
     " value ANY NOT NULL) STRICT";
 
+// The layout this game writes, kept in the file's user_version. An older
+// save is copied to backups/ before it is brought up to date.
+constexpr int kLayoutVersion = 1;
+// Index i brings a file from layout i to i + 1.
+const char* const kLayoutSteps[kLayoutVersion] = {
+    "",  // the first layout, which had no version
+};
+
 // Reads every row it can; used for the in-memory copy and for a fallback.
 bool LoadRows(sqlite3* db, MemoryPrefsStore& into, std::string* error) {
   sqlite3_stmt* st = nullptr;
@@ -73,7 +81,9 @@ std::string UriPath(const std::string& path) {
 }  // namespace
 
 SqlitePrefsStore::~SqlitePrefsStore() {
-  if (db_ && !inTransaction()) Commit();  // a last try for what is still unwritten
+  // A last try for what is still unwritten, also when the file was lost
+  // while playing and no new one could be made yet (the commit makes it).
+  if ((db_ || inode_ != 0) && !inTransaction()) Commit();
   Detach();
 }
 
@@ -167,7 +177,10 @@ bool SqlitePrefsStore::Attach(bool loadRows, std::string* error, bool* damaged) 
   int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return fail(SQLITE_CANTOPEN, db_ ? sqlite3_errmsg(db_) : "out of memory");
   if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
-  sqlite3_busy_timeout(db_, 2000);
+  // Another program holding the file's lock makes a commit wait this long,
+  // with the frame: a refused change stays in memory and goes with the next
+  // commit anyway, so waiting longer only stalls the game.
+  sqlite3_busy_timeout(db_, 100);
   std::string why;
   const auto exec = [&](const char* sql) {
     char* msg = nullptr;
@@ -177,7 +190,23 @@ bool SqlitePrefsStore::Attach(bool loadRows, std::string* error, bool* damaged) 
     return rc == SQLITE_OK;
   };
   // Checked before anything is written, so a damaged file is set aside as it was found.
-  if (!IntegrityOk(db_, &why, &rc) || !exec(kSchema)) return fail(rc, why);
+  if (!IntegrityOk(db_, &why, &rc)) return fail(rc, why);
+  int layout = -1;  // no table yet: a new file
+  {
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db_,
+                            "SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'),"
+                            " user_version FROM pragma_user_version",
+                            -1, &st, nullptr);
+    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+      if (sqlite3_column_int(st, 0) > 0) layout = sqlite3_column_int(st, 1);
+      rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK) why = sqlite3_errmsg(db_);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_OK) return fail(rc, why);
+  }
+  if (!exec(kSchema)) return fail(rc, why);
   if (loadRows && !LoadRows(db_, cache_, &why)) return fail(sqlite3_errcode(db_), why);
   const struct {
     sqlite3_stmt** st;
@@ -197,12 +226,33 @@ bool SqlitePrefsStore::Attach(bool loadRows, std::string* error, bool* damaged) 
     if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
   }
   if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL")) return fail(rc, why);
+  UpdateLayout(layout);
   struct stat info {};
   if (::stat(path_.c_str(), &info) == 0) {
     device_ = info.st_dev;
     inode_ = info.st_ino;
   }
   return true;
+}
+
+void SqlitePrefsStore::UpdateLayout(int found) {
+  if (found >= kLayoutVersion) return;
+  // A save of an older layout is copied first; without a copy it stays as it
+  // is (every older layout still plays) and the next start tries again.
+  std::string error;
+  if (found >= 0 && !StoreBackups::BackUpNow(path_, error)) {
+    Log::Error("Save file " + path_ + " keeps its older layout for now (" + error + ")");
+    return;
+  }
+  std::string sql = "BEGIN;";
+  for (int v = found < 0 ? kLayoutVersion : found; v < kLayoutVersion; ++v) sql += kLayoutSteps[v];
+  sql += ";PRAGMA user_version = " + std::to_string(kLayoutVersion) + ";COMMIT";
+  char* msg = nullptr;
+  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
+    Log::Error("Save file " + path_ + " keeps its older layout for now (" + (msg ? msg : sqlite3_errmsg(db_)) + ")");
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  sqlite3_free(msg);
 }
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path, std::string* error, bool* damaged) {
@@ -414,8 +464,13 @@ bool SqlitePrefsStore::Commit() {
     ok = WriteGroup(group, clearAll);
     if (ok) clearAll_ = false;
   }
-  // Earlier refused changes, each still whole, get another try.
-  for (auto it = pending_.begin(); it != pending_.end();) it = WriteGroup(*it, false) ? pending_.erase(it) : ++it;
+  // Earlier refused changes, each still whole, get another try while the file
+  // takes them: after a refusal the rest would only wait and fail the same way.
+  bool taken = ok;
+  for (auto it = pending_.begin(); taken && it != pending_.end();) {
+    taken = WriteGroup(*it, false);
+    it = taken ? pending_.erase(it) : it;
+  }
   if (!ok && !group.empty() && !clearAll) pending_.push_back(std::move(group));
   return ok;
 }

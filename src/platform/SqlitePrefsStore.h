@@ -10,6 +10,12 @@
 //   the next commit writes it again with its own changes. The failure is
 //   logged once per store ("Could not write the save file ...") and marks the
 //   store unsaved(). Closing the store tries the pending changes once more.
+//   A commit stops at the first refusal (the changes still waiting try again
+//   with the next one), and a lock held by another program is waited for at
+//   most 0.1 s: the frame never stalls for long on a disk that is out.
+// - The file's user_version is its layout. A save of an older layout is
+//   copied to its backups (StoreBackups::BackUpNow) before it is changed;
+//   when no copy can be made it is played as it is and left unchanged.
 // - A write past the file-size limit fails like a full disk (SIGXFSZ is
 //   ignored once a store opens).
 // - Every commit first checks that the file at path() is still the one opened
@@ -17,7 +23,8 @@
 //   runs is noticed there: a replacement is set aside, a new file is made at
 //   path() and the whole state is written into it in one commit (logged).
 // - OpenOrFallBack: a damaged file (not a database, failing the integrity
-//   check, a foreign table layout) is set aside as "PATH.damaged-TIME" (never
+//   check, a foreign table layout; a page the disk would not read is a disk
+//   failure, not damage) is set aside as "PATH.damaged-TIME" (never
 //   deleted) with its -wal, and the game goes on with the old rows in a new
 //   file when they still read whole, else with the newest good backup
 //   (StoreBackups), else with a new file; repair() says which, for the player.
@@ -74,6 +81,9 @@ class SqlitePrefsStore : public PrefsStore {
   // when asked); on failure leaves no connection.
   bool Attach(bool loadRows, std::string* error, bool* damaged);
   void Detach();
+  // Brings a file of layout `found` (-1: just made) to the current one,
+  // copying an older save to its backups first.
+  void UpdateLayout(int found);
   // When the file at path_ is no longer the one attached, moves to a new
   // file and marks the whole state for the next write.
   void FollowReplacedFile();

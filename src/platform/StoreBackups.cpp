@@ -233,9 +233,11 @@ void StoreBackups::Tick() {
     if (finished_) Collect();
     return;
   }
-  const std::string today = Today();
-  if (today == triedDate_) return;
-  triedDate_ = today;
+  // Compared as numbers: this runs every frame.
+  const DateTime now = Clock::current().Now();
+  if (now.day == triedDay_[2] && now.month == triedDay_[1] && now.year == triedDay_[0]) return;
+  triedDay_[0] = now.year, triedDay_[1] = now.month, triedDay_[2] = now.day;
+  const std::string today = DateText(now);
   std::error_code ec;
   if (fs::exists(FileFor(storePath_, today), ec)) return;  // an earlier start today made it
   finished_ = false;

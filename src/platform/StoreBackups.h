@@ -60,7 +60,7 @@ class StoreBackups {
  private:
   void Collect();
   std::string storePath_;
-  std::string triedDate_;  // the date the last copy was made or tried for
+  int triedDay_[3] = {0, 0, 0};  // year, month, day the last copy was made or tried for
   std::thread worker_;
   std::atomic<bool> finished_{false};
   bool ok_ = false;

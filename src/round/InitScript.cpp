@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "building/ClassManager.h"
@@ -120,6 +121,16 @@ void InitScript::LoadClassLists() {
   // short lists with a new class's values so nothing indexes past a list.
   std::vector<int>* lists[] = {&cm->floorType,        &cm->floorlv,           &cm->floorSpeedlv,
                                &cm->floorFurniturelv, &cm->floorNowTeacherlv, &cm->floorTotalTeacherlv};
+  // One class per type at most: a longer list is a hand edit, and padding to
+  // it would build classes of types that do not exist.
+  const char* keys[] = {"FloorTypes",        "FloorLVs",           "FloorSpeedLVs",
+                        "FloorFurnitureLVs", "FloorNowTeacherLVs", "FloorTotalTeacherlv"};
+  for (size_t i = 0; i < std::size(lists); ++i) {
+    if (lists[i]->size() <= static_cast<size_t>(ClassManager::kTypes)) continue;
+    Log::Error(std::string("Saved ") + keys[i] + " holds " + std::to_string(lists[i]->size()) +
+               " classes; the school has at most " + std::to_string(ClassManager::kTypes) + ", the rest is dropped");
+    lists[i]->resize(ClassManager::kTypes);
+  }
   ClampClassLevels();
   size_t longest = 0;
   for (auto* l : lists) longest = std::max(longest, l->size());
@@ -152,8 +163,8 @@ void InitScript::ClampClassLevels() {
   };
   const Range ranges[] = {{&cm->floorType, "FloorTypes", 0, ClassManager::kTypes - 1},
                           {&cm->floorlv, "FloorLVs", 1, ClassManager::kLevels},
-                          {&cm->floorSpeedlv, "FloorSpeedLVs", 0, kMaxSmallLevel},
-                          {&cm->floorFurniturelv, "FloorFurnitureLVs", 0, kMaxSmallLevel}};
+                          {&cm->floorSpeedlv, "FloorSpeedLVs", 0, kMaxSpeedLevel},
+                          {&cm->floorFurniturelv, "FloorFurnitureLVs", 0, kMaxFurnitureLevel}};
   for (const Range& r : ranges) {
     std::string changed;
     for (size_t i = 0; i < r.list->size(); ++i) {

@@ -71,8 +71,10 @@ class InitScript : public Component {
   static constexpr int kSaveDamagedNewText = 256, kSaveDamagedBackupText = 257, kSaveRepairedText = 258;
   static constexpr float kMaxCurrency = 1e15f;
   static constexpr int kMaxSemester = 100000000;
-  // Speed and furniture levels: far above what any table prices.
-  static constexpr int kMaxSmallLevel = 1000;
+  // What play reaches: four furniture steps with the levels up to 12, then one
+  // speed level per teacher or the special piece. Faster than that the
+  // walking time goes to nothing and chicks skip the storeys they must touch.
+  static constexpr int kMaxSpeedLevel = 8, kMaxFurnitureLevel = 5;
 
   float startHeart_test = 500;
   float startFeather_test = 20;

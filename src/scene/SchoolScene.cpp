@@ -60,6 +60,7 @@
 #include "skins/SkinManager.h"
 #include "skins/SkinPanelBuilder.h"
 #include "title/TitleBuilder.h"
+#include "title/TutorialBuilder.h"
 #include "ui/BottomIconListController.h"
 #include "ui/InfoPopupManager.h"
 #include "ui/SaveTransferBuilder.h"
@@ -676,5 +677,5 @@ void BuildSchoolScene(Scene& scene, const GameConfig& config) {
   b.router->FallingFeatherPanel = BuildFallingThings(scene, b.panels);
   BuildAlumniHall(scene, config);
   BuildHudHelpers(scene, b.hud, b.panels, b.router, config);
-  if (config.intro) BuildTitle(scene, nullptr);
+  if (config.intro) BuildTitle(scene, BuildTutorial(scene));
 }

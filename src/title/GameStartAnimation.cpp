@@ -27,6 +27,6 @@ void GameStartAnimation::Offthis(const std::string&) {
   TutorialManager* tm = TutorialManager::THIS;
   if (tm && tm->nowIntuto) {
     tm->nowIntuto = false;
-    if (tm->step07) tm->step07->SetActive(true);
+    if (tm->tutorial_gamePaenl07) tm->tutorial_gamePaenl07->SetActive(true);
   }
 }

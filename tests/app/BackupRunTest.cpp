@@ -104,3 +104,14 @@ TEST_F(BackupRun, ASaveOverwrittenInItsMiddleStartsFromTheDaysBackupAndThePlayer
   EXPECT_EQ(Starting(dir, "prefs.sqlite3.damaged-").size(), 2u);
 }
 }  // namespace
+
+namespace {
+// A save that cannot be used runs from memory: nothing there to copy.
+TEST_F(BackupRun, AGameRunningFromMemoryMakesNoBackup) {
+  fs::create_directories(store);  // a folder where the save file goes
+  const GameRun r = Game("--frames 3");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.err.find("playing on from memory"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(backups));
+}
+}  // namespace

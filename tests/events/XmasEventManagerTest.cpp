@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -354,6 +355,14 @@ TEST(XmasEventBadInput, BadStoredValuesAreToldOnceAndReadSafely) {
       {"negative square", [] { PrefsStore::current().SetInt(W.positionKey, -1); }, "outside the board",
        [](Event& e) { EXPECT_EQ(e.m().nowpointnum, 0); }},
       {"reset date", Saved(3, 0), "", [](Event& e) { EXPECT_EQ(e.m().rollcount, 0); }},
+      {"more free rolls than a day gives", Saved(3, INT_MAX), "free rolls",
+       [](Event& e) { EXPECT_EQ(e.m().rollcount, 3); }},
+      {"paid rolls down to the int's end", Saved(3, INT_MIN, 1000), "",
+       [](Event& e) {
+         e.Roll(2);  // one more paid roll counts further down, never wraps
+         EXPECT_LT(e.m().rollcount, 0);
+         EXPECT_EQ(e.m().balance(), 900);
+       }},
       {"reset date that does not parse",
        [] {
          Saved(3, 0)();

@@ -1,8 +1,10 @@
 // The I/O-error table: every open, read, write, sync and lock of the store's
 // opening, a class purchase and a semester end fails in turn (once, or from
-// then on), and a full disk. The game keeps running, the file always holds the
-// state before or after each operation, never a mix, and once the fault clears
-// the file and the game agree again: nothing the player did is lost.
+// then on), the disk fills at every write in turn, and another program holds
+// the lock. The game keeps running, the file always holds the state before or
+// after each operation, never a mix, a change the disk refused is told, and
+// once the fault clears the file and the game agree again: nothing the player
+// did is lost.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -62,9 +64,11 @@ struct Fault {
   FaultVfs::Op op;
   bool persistent;
   bool diskFull;
+  bool busy = false;  // another program holds the save's write lock
 };
 
-class SqliteIoErrorTest : public ::testing::TestWithParam<Fault> {
+// A save in a folder of its own, opened through the failing VFS.
+class FaultFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string templ = (fs::temp_directory_path() / "qh-ioerr-XXXXXX").string();
@@ -75,6 +79,7 @@ class SqliteIoErrorTest : public ::testing::TestWithParam<Fault> {
   void TearDown() override {
     PrefsStore::SetCurrent(nullptr);
     store_.reset();
+    Clear();
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
@@ -89,12 +94,17 @@ class SqliteIoErrorTest : public ::testing::TestWithParam<Fault> {
     ASSERT_TRUE(store_) << error;
     PrefsStore::SetCurrent(store_.get());
   }
-  void Arm(int n) {
-    vfs.Reset();
-    if (GetParam().diskFull)
-      vfs.FillAt(n);
-    else
-      vfs.FailAt(GetParam().op, n, GetParam().persistent);
+  // The fault clears.
+  void Clear() {
+    vfs.Clear();
+    sqlite3_close(holder_);  // its transaction ends with it
+    holder_ = nullptr;
+  }
+  // The lock of the file at path_; none while no file is there.
+  void HoldWriteLock() {
+    if (!fs::exists(path_)) return;
+    ASSERT_EQ(sqlite3_open_v2(path_.c_str(), &holder_, SQLITE_OPEN_READWRITE, "unix"), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   }
   // Files next to the save: a fault is no reason to set the save aside.
   int FilesBesideTheSave() const {
@@ -106,6 +116,20 @@ class SqliteIoErrorTest : public ::testing::TestWithParam<Fault> {
   FaultVfs vfs;  // outlives the store opened through it
   std::string dir_, path_;
   std::unique_ptr<SqlitePrefsStore> store_;
+  sqlite3* holder_ = nullptr;
+};
+
+class SqliteIoErrorTest : public FaultFolder, public ::testing::WithParamInterface<Fault> {
+ protected:
+  void Arm(int n) {
+    vfs.Reset();
+    if (GetParam().busy)
+      HoldWriteLock();
+    else if (GetParam().diskFull)
+      vfs.FillAt(n);
+    else
+      vfs.FailAt(GetParam().op, n, GetParam().persistent);
+  }
 };
 
 // The game's own state and the store say the same.
@@ -141,7 +165,7 @@ TEST_P(SqliteIoErrorTest, TheStoreOpensWholeOrSaysItCannotSave) {
     SCOPED_TRACE("opening fault " + std::to_string(n));
     Arm(n);
     std::unique_ptr<PrefsStore> opened = SqlitePrefsStore::OpenOrFallBack(path_);
-    const bool fired = vfs.fired();
+    const bool fired = vfs.fired() || holder_;
     ASSERT_TRUE(opened);
     const size_t held = RowsHeld(*opened, saved);
     EXPECT_TRUE(held == saved.size() || (held == 0 && opened->unsaved()))
@@ -150,11 +174,11 @@ TEST_P(SqliteIoErrorTest, TheStoreOpensWholeOrSaysItCannotSave) {
       EXPECT_NE(dynamic_cast<SqlitePrefsStore*>(opened.get()), nullptr);
     }
     opened.reset();
-    vfs.Clear();
+    Clear();
     EXPECT_EQ(FileRows(path_), saved);
     EXPECT_EQ(FilesBesideTheSave(), 0);
     ++cases;
-    if (!fired || testing::Test::HasFailure()) break;
+    if (!fired || GetParam().busy || testing::Test::HasFailure()) break;
   }
   RecordProperty("cases", cases);
 }
@@ -177,20 +201,23 @@ TEST_P(SqliteIoErrorTest, EveryNthFailureLeavesTheStateBeforeOrAfterEachOperatio
     built = 1;
   };
   fresh();
+  const auto buy = [&] {
+    school->Press("Floor" + std::to_string(built + 1) + "/PlusButton");
+    school->Press("NewClassPanel/Panel/ConfirmButton");
+  };
   const struct {
     const char* name;
     std::function<void()> run;
+    bool purchase;
+    bool saveDeleted;  // first: the commit then opens and writes a new file
   } operations[] = {
-      {"class purchase",
-       [&] {
-         school->Press("Floor" + std::to_string(built + 1) + "/PlusButton");
-         school->Press("NewClassPanel/Panel/ConfirmButton");
-       }},
-      {"semester end", [&] { school->game().GameEndButton(); }},
+      {"class purchase", buy, true, false},
+      {"class purchase after the save was deleted", buy, true, true},
+      {"semester end", [&] { school->game().GameEndButton(); }, false, false},
   };
   int cases = 0;
   for (const auto& operation : operations) {
-    const bool purchase = std::string(operation.name) == "class purchase";
+    const bool purchase = operation.purchase;
     for (int n = 1; n < 400; ++n) {
       SCOPED_TRACE(std::string(operation.name) + " fault " + std::to_string(n));
       if (built >= 10) fresh();
@@ -207,16 +234,26 @@ TEST_P(SqliteIoErrorTest, EveryNthFailureLeavesTheStateBeforeOrAfterEachOperatio
       }
       s.t.Step();
       Reopen();
+      // The state before: with the save deleted, the one the game then holds.
       const Rows before = FileRows(path_);
+      if (operation.saveDeleted)
+        for (const char* side : {"", "-wal", "-shm"}) fs::remove(path_ + side);
       Arm(n);
       operation.run();
       s.t.Step();
-      const bool fired = vfs.fired();
+      const bool fired = vfs.fired() || holder_;
       const Rows during = FileRows(path_);
-      vfs.Clear();
+      const bool unsaved = store_->unsaved();
+      Clear();
       Reopen();
       const Rows after = FileRows(path_);
-      EXPECT_TRUE(during == before || during == after) << "the file holds a mix";
+      // No file at all is the deletion's doing, until a new one can be made.
+      EXPECT_TRUE(during == before || during == after || (operation.saveDeleted && during.empty()))
+          << "the file holds a mix";
+      // An operation the disk did not take is told to the player ("cannot save").
+      if (during != after) {
+        EXPECT_TRUE(unsaved) << "the operation was not saved, silently";
+      }
       EXPECT_NE(before, after) << "the operation left nothing on disk";
       EXPECT_EQ(FilesBesideTheSave(), 0);
       ExpectGameMatchesStore();
@@ -233,26 +270,42 @@ TEST_P(SqliteIoErrorTest, EveryNthFailureLeavesTheStateBeforeOrAfterEachOperatio
         }
       }
       ++cases;
-      if (!fired || testing::Test::HasFailure()) break;
+      if (!fired || GetParam().busy || testing::Test::HasFailure()) break;
     }
   }
   EXPECT_GE(cases, 2);
   RecordProperty("cases", cases);
 }
 
+// While the disk stays out, each player action adds one refused change; a
+// commit then tries the disk once, not once per change still waiting (each
+// try may wait for a lock or a slow disk), and the first commit after the
+// disk is back writes every one of them.
+TEST_F(FaultFolder, ACommitTriesALastingFaultOnceHoweverManyChangesWait) {
+  Reopen();
+  vfs.FailAt(FaultVfs::kWrite, 1, true);
+  for (int i = 0; i < 12; ++i) EXPECT_FALSE(store_->SetInt("change" + std::to_string(i), i));
+  vfs.Reset();
+  EXPECT_FALSE(store_->SetInt("one more", 1));
+  EXPECT_EQ(vfs.seen()[FaultVfs::kWrite], 1);
+  Clear();
+  EXPECT_TRUE(store_->SetInt("back", 1));
+  const Rows rows = FileRows(path_);
+  EXPECT_EQ(rows.size(), 14u);
+  EXPECT_EQ(rows.count("change11"), 1u);
+  EXPECT_EQ(rows.count("one more"), 1u);
+}
+
 std::string FaultName(const ::testing::TestParamInfo<Fault>& info) { return info.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SqliteIoErrorTest,
-                         ::testing::Values(Fault{"open", FaultVfs::kOpen, false, false},
-                                           Fault{"open_persistent", FaultVfs::kOpen, true, false},
-                                           Fault{"read", FaultVfs::kRead, false, false},
-                                           Fault{"read_persistent", FaultVfs::kRead, true, false},
-                                           Fault{"write", FaultVfs::kWrite, false, false},
-                                           Fault{"write_persistent", FaultVfs::kWrite, true, false},
-                                           Fault{"sync", FaultVfs::kSync, false, false},
-                                           Fault{"sync_persistent", FaultVfs::kSync, true, false},
-                                           Fault{"lock", FaultVfs::kLock, false, false},
-                                           Fault{"lock_persistent", FaultVfs::kLock, true, false},
-                                           Fault{"disk_full", FaultVfs::kWrite, true, true}),
-                         FaultName);
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SqliteIoErrorTest,
+    ::testing::Values(
+        Fault{"open", FaultVfs::kOpen, false, false}, Fault{"open_persistent", FaultVfs::kOpen, true, false},
+        Fault{"read", FaultVfs::kRead, false, false}, Fault{"read_persistent", FaultVfs::kRead, true, false},
+        Fault{"write", FaultVfs::kWrite, false, false}, Fault{"write_persistent", FaultVfs::kWrite, true, false},
+        Fault{"sync", FaultVfs::kSync, false, false}, Fault{"sync_persistent", FaultVfs::kSync, true, false},
+        Fault{"lock", FaultVfs::kLock, false, false}, Fault{"lock_persistent", FaultVfs::kLock, true, false},
+        Fault{"disk_full", FaultVfs::kWrite, true, true}, Fault{"busy", FaultVfs::kOps, true, false, true}),
+    FaultName);
 }  // namespace

@@ -235,6 +235,88 @@ TEST_F(StoreBackupsTest, BackUpNowReplacesTodaysCopyWithTheSaveAsItIsNow) {
   EXPECT_THAT(error, ::testing::HasSubstr("no save file"));
 }
 
+// ---- Before the save's layout changes ----
+
+void Sql(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* msg = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "");
+  sqlite3_free(msg);
+  sqlite3_close(db);
+}
+
+int UserVersion(const fs::path& file) {
+  sqlite3* db = nullptr;
+  int v = -1;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    v = sqlite3_column_int(st, 0);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return v;
+}
+
+TEST_F(StoreBackupsTest, ASaveOfAnOlderLayoutIsCopiedBeforeItIsUpdated) {
+  SetDay(7);
+  // The first layout: the same table, no version.
+  const auto writeOldSave = [&] {
+    fs::remove_all(path.parent_path());
+    fs::create_directories(path.parent_path());
+    Sql(path,
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')),"
+        " value ANY NOT NULL) STRICT; INSERT INTO prefs VALUES('coins', 'int', 120)");
+  };
+  {
+    SCOPED_TRACE("an older save");
+    writeOldSave();
+    const std::string oldBytes = Bytes(path);
+    LogCapture capture;
+    auto s = OpenStore(path);
+    EXPECT_THAT(capture.Lines(), IsEmpty());
+    EXPECT_EQ(s->GetInt("coins"), 120);
+    EXPECT_EQ(UserVersion(path), 1);
+    EXPECT_THAT(Dates(path), ElementsAre(Date(7)));
+    EXPECT_EQ(UserVersion(Backup(7)), 0) << "the copy is of the save before the change";
+    EXPECT_EQ(ValueIn(Backup(7), "coins"), "120");
+    // The copy is the day's: the game loop makes no second one.
+    StoreBackups daily(path.string());
+    daily.Tick();
+    EXPECT_FALSE(daily.running());
+    s.reset();
+    const std::string backupBytes = Bytes(Backup(7));
+    OpenStore(path);
+    EXPECT_TRUE(Bytes(Backup(7)) == backupBytes) << "an updated save was copied again";
+  }
+  {
+    SCOPED_TRACE("no copy can be made");
+    writeOldSave();
+    std::ofstream(folder) << "a file where the folder goes";
+    LogCapture capture;
+    {
+      auto s = OpenStore(path);
+      ASSERT_EQ(capture.Lines().size(), 1u);
+      EXPECT_TRUE(capture.Contains("keeps its older layout for now")) << capture.Lines()[0];
+      EXPECT_EQ(s->GetInt("coins"), 120);
+      EXPECT_TRUE(s->SetInt("coins", 130));
+      EXPECT_FALSE(s->unsaved());
+    }
+    EXPECT_EQ(UserVersion(path), 0);
+    fs::remove(folder);
+    auto s = OpenStore(path);
+    EXPECT_EQ(UserVersion(path), 1);
+    EXPECT_EQ(ValueIn(Backup(7), "coins"), "130");
+  }
+  {
+    SCOPED_TRACE("a new save");
+    fs::remove_all(path.parent_path());
+    OpenStore(path);
+    EXPECT_EQ(UserVersion(path), 1);
+    EXPECT_FALSE(fs::exists(folder)) << "nothing to copy in a new save";
+  }
+}
+
 // ---- A copy that fails ----
 
 TEST_F(StoreBackupsTest, AFailedBackupIsLoggedOnceAndTriedAgainTheNextDay) {

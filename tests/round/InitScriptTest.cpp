@@ -224,6 +224,24 @@ TEST(InitScript, HostileSavedValuesAreHeldInRangeAtLoad) {
        "Saved TotalClass -5 and NextClassType -5 disagree"},
       {"next type past the last", [&](PrefsStore& s) { classes({0}, {1})(s), s.SetInt("NextClassType", 40); },
        [](CoreFixture& f) { EXPECT_EQ(f.t.store.GetInt("NextClassType"), 1); }, "NextClassType 40 disagree"},
+      {"speed and furniture beyond what play reaches",
+       [&](PrefsStore& s) {
+         classes({0, 1}, {12, 16})(s);
+         PrefArrays::SetIntArray("FloorSpeedLVs", {17, 8});
+         PrefArrays::SetIntArray("FloorFurnitureLVs", {5, 6});
+       },
+       [](CoreFixture& f) {
+         EXPECT_EQ(f.cm().floorSpeedlv, (std::vector<int>{8, 8}));
+         EXPECT_EQ(f.cm().floorFurniturelv, (std::vector<int>{5, 5}));
+       },
+       "Saved FloorSpeedLVs holds values outside 0..8 (17)"},
+      {"more classes than types", [&](PrefsStore& s) { classes(std::vector<int>(50000, 3), {1})(s); },
+       [](CoreFixture& f) {
+         EXPECT_EQ(f.cm().floorType, std::vector<int>(16, 3));
+         EXPECT_EQ(f.cm().floorlv.size(), 16u);
+         EXPECT_EQ(f.init().totalclass, 16);
+       },
+       "Saved FloorTypes holds 50000 classes; the school has at most 16"},
       {"huge reward flag count",
        [](PrefsStore&) { PrefArrays::SetBoolArray("AchievementRewardTF", std::vector<bool>(1 << 20, true)); },
        [](CoreFixture& f) { EXPECT_EQ(f.init().achievementReward, std::vector<bool>(48, true)); },

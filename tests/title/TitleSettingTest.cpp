@@ -228,12 +228,12 @@ TEST(ClassStartBanner, PlaysInTheDeviceLanguageAndHidesWhenDone) {
 }
 
 TEST(ClassStartBanner, InTheTutorialsSemesterItsEndOpensTheNextStep) {
-  School s(SavedSchool(1));
+  School s;  // a new player's: with a class the tutorial would close itself
   GameObject* tutorial = s.t.scene().CreateRoot("Tutorial");
   auto* tm = tutorial->AddComponent<TutorialManager>();
   GameObject* step = s.t.scene().CreateRoot("Step07");
   step->SetActive(false);
-  tm->step07 = step;
+  tm->tutorial_gamePaenl07 = step;
   s.t.Step(2);
   tm->nowIntuto = true;
   EventManager::TriggerEvent(Events::GameStart);

@@ -18,7 +18,7 @@ constexpr double kDefaultTimeout = 10.0;
 constexpr double kMaxTimeout = 600.0;
 constexpr size_t kMaxBody = 4u << 20;  // the game only reads small replies
 
-using HeaderList = std::vector<std::pair<std::string, std::string>>;
+using HeaderList = HttpHeaderList;
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -77,20 +77,7 @@ struct Transfer {
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   const size_t n = size * count;
-  std::string_view line(data, n);
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-  if (line.starts_with("HTTP/")) {
-    // A new response (redirect hop, 100 Continue): only the last one counts.
-    t->statusLine = std::string(line);
-    t->headers.clear();
-    return n;
-  }
-  const size_t colon = line.find(':');
-  if (colon == std::string_view::npos || colon == 0) return n;
-  std::string_view value = line.substr(colon + 1);
-  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-  t->headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+  ReadHeaderLine(std::string_view(data, n), t->statusLine, t->headers);
   return n;
 }
 
@@ -235,6 +222,25 @@ class FakeRequest final : public WebRequest {
 CurlWebRequestFactory g_curl;
 WebRequestFactory* g_factory = &g_curl;
 }  // namespace
+
+void ReadHeaderLine(std::string_view raw, std::string& statusLine, HttpHeaderList& headers) {
+  std::string_view line = raw;
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+  if (line.starts_with("HTTP/")) {
+    // A new response (redirect hop, 100 Continue): only the last one counts.
+    statusLine = std::string(line);
+    headers.clear();
+    return;
+  }
+  const size_t colon = line.find(':');
+  if (colon == std::string_view::npos || colon == 0) return;
+  std::string_view value = line.substr(colon + 1);
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+  headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+}
+
+std::string FindHttpHeader(const HttpHeaderList& headers, std::string_view name) { return FindHeader(headers, name); }
 
 bool IsWebUrl(std::string_view url) {
   size_t schemeEnd = 0;

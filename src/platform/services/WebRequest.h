@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 enum class HttpMethod { Head, Get };
@@ -36,6 +37,14 @@ class WebRequest {
 
   static std::unique_ptr<WebRequest> Create(HttpMethod method, std::string_view url, double timeoutSeconds);
 };
+
+// The header lines of a response as they arrive: `raw` is one line with its
+// line end. "Name: value" is kept with the value's outer blanks trimmed; a
+// status line ("HTTP/...") starts the next response of a redirect, so only
+// the last response's headers stay. Lookup is case-insensitive, first match.
+using HttpHeaderList = std::vector<std::pair<std::string, std::string>>;
+void ReadHeaderLine(std::string_view raw, std::string& statusLine, HttpHeaderList& headers);
+std::string FindHttpHeader(const HttpHeaderList& headers, std::string_view name);
 
 // True for an absolute http:// or https:// URL with a host and no blanks or
 // control characters (what we let out of the process).
