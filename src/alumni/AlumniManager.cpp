@@ -6,6 +6,7 @@
 #include <string>
 
 #include "alumni/AlumniTexts.h"
+#include "building/ClassManager.h"
 #include "core/Base64.h"
 #include "core/NumberText.h"
 #include "core/PrefArrays.h"
@@ -104,10 +105,35 @@ void AlumniManager::LoadTable() {
   if (const std::string where = t.FirstNotFinite(2, 1 + 3 * kLevels, 2, 10); !where.empty())
     UnusableTables::Report("Table " + (t.name().empty() ? std::string("alumniCSV") : t.name()) +
                            " cannot drive the game: " + where + " where a finite number is needed");
+  else
+    CheckHallwayShortcut();
   if (gapRow != SIZE_MAX)
     Log::Error("Table " + (t.name().empty() ? std::string("alumniCSV") : t.name()) + " is short: row " +
                std::to_string(gapRow) + " column " + std::to_string(gapCol) +
                " is missing; the alumni values there read 0");
+}
+
+// The hallway shortcut shortens every class's walk; too much of it and chicks slip past the
+// storeys' triggers. Only judged when the class walks are fine on their own (they name their own row).
+void AlumniManager::CheckHallwayShortcut() const {
+  constexpr int kShortcut = 2;
+  auto walksHold = [](float shortcut) {
+    for (int type = 0; type < ClassManager::kTypes; ++type)
+      if (ClassManager::ShortestWalkingSeconds(type, shortcut) < ClassManager::kMinWalkingSeconds) return false;
+    return true;
+  };
+  if (!walksHold(0)) return;
+  for (int L = 0; L < kLevels; ++L) {
+    if (walksHold(동문회value[kShortcut][L])) continue;
+    const size_t row = 2 + static_cast<size_t>(L), col = 2 + kShortcut;
+    const std::string* cell = alumnidata.Cell(row, col);
+    UnusableTables::Report("Table " + (alumnidata.name().empty() ? std::string("alumniCSV") : alumnidata.name()) +
+                           " cannot drive the game: row " + std::to_string(row) + " column " + std::to_string(col) +
+                           " holds \"" + (cell ? *cell : std::string()) +
+                           "\" where a shortcut that keeps every walk (ClasslvCost rows 39 and 41) at 1 second or "
+                           "more is needed");
+    return;
+  }
 }
 
 void AlumniManager::LoadSaved() {

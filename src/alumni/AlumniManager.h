@@ -92,6 +92,7 @@ class AlumniManager : public Component {
     return std::vector<std::vector<float>>(kEffects, std::vector<float>(kLevels, 0.0f));
   }
   void LoadTable();
+  void CheckHallwayShortcut() const;
   void LoadSaved();
   void LoadLevels();
   Routine HideNotice();

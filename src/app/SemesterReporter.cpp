@@ -1,12 +1,14 @@
 #include "app/SemesterReporter.h"
 
 #include <charconv>
+#include <cstdio>
 #include <string>
 
 #include "alumni/AlumniManager.h"
 #include "app/StateDump.h"
 #include "festival/FestivalManager.h"
 #include "hud/FlowTextMaker.h"
+#include "platform/PrefsStore.h"
 #include "quiz/MinigameManager.h"
 #include "rewards/StarStack.h"
 #include "round/InitScript.h"
@@ -85,22 +87,34 @@ void SemesterReporter::Paid(GameObject*, EventParam) {
   const double collected = StarStack::THIS ? StarStack::THIS->collectedTotal : 0;
   const float starsCollected = static_cast<float>(collected - collected_);
   collected_ = collected;
-  std::fprintf(out,
-               "{\"semester\":%d,\"classes\":%zu,\"heart\":%s,\"feather\":%s,\"stars\":%s,\"graduates\":%s,"
-               "\"payout\":{\"heart\":%s,\"feather\":%s,\"alumniHeart\":%s,\"alumniFeather\":%s},"
-               "\"festivalHeart\":%s,\"quizAnswers\":%lld,\"quizFeather\":%lld,\"starsCollected\":%s,"
-               "\"tickerLines\":%lld,\"hearts\":%s,\"feathers\":%s}\n",
-               semester_, graduates_.size(), FormatNumber(init->heart).c_str(), FormatNumber(init->feather).c_str(),
-               FormatNumber(init->stars).c_str(), g.c_str(), FormatNumber(heart_).c_str(),
-               FormatNumber(feather_).c_str(), FormatNumber(heart_ * r).c_str(), FormatNumber(feather_ * r).c_str(),
-               FormatNumber(festivalHeart).c_str(), MinigameManager::answered - quizAnsweredBefore_,
-               MinigameManager::featherPaid - quizPaidBefore_, FormatNumber(starsCollected).c_str(),
-               FlowTextMaker::linesMade - tickerBefore_, LedgerJson(init->heart, init->heartLedger, heartMark_).c_str(),
-               LedgerJson(init->feather, init->featherLedger, featherMark_).c_str());
+  std::string text(512, '\0');
+  for (;;) {
+    const int length = std::snprintf(
+        text.data(), text.size(),
+        "{\"semester\":%d,\"classes\":%zu,\"heart\":%s,\"feather\":%s,\"stars\":%s,\"graduates\":%s,"
+        "\"payout\":{\"heart\":%s,\"feather\":%s,\"alumniHeart\":%s,\"alumniFeather\":%s},"
+        "\"festivalHeart\":%s,\"quizAnswers\":%lld,\"quizFeather\":%lld,\"starsCollected\":%s,"
+        "\"tickerLines\":%lld,\"hearts\":%s,\"feathers\":%s}\n",
+        semester_, graduates_.size(), FormatNumber(init->heart).c_str(), FormatNumber(init->feather).c_str(),
+        FormatNumber(init->stars).c_str(), g.c_str(), FormatNumber(heart_).c_str(), FormatNumber(feather_).c_str(),
+        FormatNumber(heart_ * r).c_str(), FormatNumber(feather_ * r).c_str(), FormatNumber(festivalHeart).c_str(),
+        MinigameManager::answered - quizAnsweredBefore_, MinigameManager::featherPaid - quizPaidBefore_,
+        FormatNumber(starsCollected).c_str(), FlowTextMaker::linesMade - tickerBefore_,
+        LedgerJson(init->heart, init->heartLedger, heartMark_).c_str(),
+        LedgerJson(init->feather, init->featherLedger, featherMark_).c_str());
+    if (length < 0) return;
+    const bool whole = static_cast<size_t>(length) < text.size();
+    text.resize(static_cast<size_t>(length) + (whole ? 0 : 1));
+    if (whole) break;
+  }
   MarkNow();
   tickerBefore_ = FlowTextMaker::linesMade;
   quizPaidBefore_ = MinigameManager::featherPaid;
   quizAnsweredBefore_ = MinigameManager::answered;
-  std::fflush(out);
-  ++paid;
+  // The payout is still being written: the line says it is paid, so it waits for the commit.
+  PrefsStore::current().AfterCommit([this, text = std::move(text)] {
+    std::fputs(text.c_str(), out);
+    std::fflush(out);
+    ++paid;
+  });
 }

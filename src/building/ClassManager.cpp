@@ -62,6 +62,37 @@ void ClassManager::CheckCostTable() const {
                            " is needed");
     return;
   }
+  // A walk that gets too short lets chicks slip past the storeys' triggers: no semester ever ends.
+  for (int t = 0; t < kTypes; ++t) {
+    const size_t col = 2 + static_cast<size_t>(t);
+    if (ShortestWalkingSeconds(t, 0) >= kMinWalkingSeconds) continue;
+    const bool base = class_speedup[t][0] < kMinWalkingSeconds;
+    const size_t row = base ? 39 : 41;
+    const std::string* cell = c.Cell(row, col);
+    UnusableTables::Report("Table " + c.name() + " cannot drive the game: row " + std::to_string(row) + " column " +
+                           std::to_string(col) + " holds \"" + (cell ? *cell : std::string()) + "\" where " +
+                           (base ? "a base walking time of at least 1 second"
+                                 : "a speed step that keeps the walk at speed level 8 at 1 second or more") +
+                           " is needed");
+    return;
+  }
+}
+
+float ClassManager::WalkingSeconds(int type, int speedLv, int furnitureLv, float shortcut) {
+  if (type < 0 || type >= kTypes) return 0;
+  const auto& S = class_speedup[type];
+  const float L = static_cast<float>(speedLv);
+  // The special piece (the fifth) gives five seconds back.
+  const float faster = furnitureLv <= 4 ? S[2] * L : S[2] * L - 5;
+  return S[0] - faster * (1 + shortcut);
+}
+
+float ClassManager::ShortestWalkingSeconds(int type, float shortcut) {
+  float shortest = WalkingSeconds(type, 0, 0, shortcut);
+  for (int L = 0; L <= InitScript::kMaxSpeedLevel; ++L)
+    for (int furniture : {0, InitScript::kMaxFurnitureLevel})
+      shortest = std::min(shortest, WalkingSeconds(type, L, furniture, shortcut));
+  return shortest;
 }
 
 void ClassManager::LoadTables() {

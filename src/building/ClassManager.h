@@ -68,6 +68,18 @@ class ClassManager : public Component {
   void LoadTables();
   void CheckCostTable() const;
 
+  // Shortest time a chick may take to cross a storey: the fastest chick (a
+  // top-grade walk hurried by its popup) then moves about half the width its
+  // box and a storey's end trigger overlap in per 30-frame-a-second frame, so
+  // it still touches the trigger; any faster and it walks past and never
+  // graduates.
+  static constexpr float kMinWalkingSeconds = 1.0f;
+  // Seconds to cross a storey of class `type` at speed level `speedLv` with
+  // `furnitureLv` pieces and the alumni hallway shortcut `shortcut` (a share).
+  static float WalkingSeconds(int type, int speedLv, int furnitureLv, float shortcut);
+  // The shortest of those over every speed level and furniture count play reaches.
+  static float ShortestWalkingSeconds(int type, float shortcut);
+
   void OpenPanel(GameObject* obj, EventParam param);
   void CloseAll(GameObject* obj, EventParam param);
 

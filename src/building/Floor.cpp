@@ -4,8 +4,6 @@
 #include "alumni/AlumniManager.h"
 #include "building/ClassManager.h"
 #include "building/FloorsManager.h"
-#include "round/InitScript.h"
-#include "round/MainGameManager.h"
 #include "core/NumberText.h"
 #include "core/TotalTextManager.h"
 #include "platform/GameObject.h"
@@ -14,6 +12,8 @@
 #include "platform/Scene.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Widgets.h"
+#include "round/InitScript.h"
+#include "round/MainGameManager.h"
 
 namespace {
 std::string Ui(int n) { return TotalTextManager::UIText(n); }
@@ -99,11 +99,7 @@ void Floor::UpdateGUI(GameObject*, EventParam) {
                          : ClassName(f) + " " + Ui(TotalTextManager::UITexts::레벨맥스);
   SetFont(level);
 
-  const float A = AlumniManager::V(2);
-  const int L = cm->floorSpeedlv[f];
-  const auto& S = ClassManager::class_speedup[t];
-  const float c = cm->floorFurniturelv[f] <= 4 ? S[2] * static_cast<float>(L) : S[2] * static_cast<float>(L) - 5;
-  floorSpeed = S[0] - c * (1 + A);
+  floorSpeed = ClassManager::WalkingSeconds(t, cm->floorSpeedlv[f], cm->floorFurniturelv[f], AlumniManager::V(2));
 
   const float T = ClassManager::class_completeTime[t];
   const int D = PrefsStore::current().GetInt(CompletedKey(), 0);

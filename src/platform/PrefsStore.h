@@ -14,10 +14,16 @@
 //   default (as the game's key-value store does).
 // - PrefsStore::current() is the store the game uses; tests install an
 //   in-memory one. There is always a current store.
+// - AfterCommit(f) runs f once the changes made so far are committed: at the
+//   end of the outermost transaction (after its commit was tried), or at once
+//   outside one. Whatever tells the world a change is saved goes there, so it
+//   never runs ahead of the disk.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class PrefsStore {
  public:
@@ -45,6 +51,12 @@ class PrefsStore {
     PrefsStore& store_;
   };
   bool inTransaction() const { return depth_ > 0; }
+  void AfterCommit(std::function<void()> done) {
+    if (inTransaction())
+      afterCommit_.push_back(std::move(done));
+    else
+      done();
+  }
 
   // True once a change could not be made durable; the game tells the player.
   bool unsaved() const { return unsaved_; }
@@ -71,9 +83,15 @@ class PrefsStore {
  private:
   void Begin() { ++depth_; }
   void End() {
-    if (--depth_ == 0) Commit();
+    if (--depth_ != 0) return;
+    Commit();
+    // Taken first: a callback may open a transaction and queue more.
+    std::vector<std::function<void()>> done;
+    done.swap(afterCommit_);
+    for (auto& f : done) f();
   }
   int depth_ = 0;
+  std::vector<std::function<void()>> afterCommit_;
   bool unsaved_ = false;
   Repair repair_;
 };

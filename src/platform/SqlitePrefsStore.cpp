@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -295,7 +296,12 @@ bool ReadIntact(const std::string& path, MemoryPrefsStore& into) {
 std::unique_ptr<PrefsStore> SqlitePrefsStore::OpenOrFallBack(const std::string& path) {
   std::string error;
   bool damaged = false;
-  if (auto s = Open(path, &error, &damaged)) return s;
+  // A restore a kill cut short: the damaged save is already set aside.
+  const std::optional<std::string> resumed = StoreBackups::ResumeRestore(path);
+  if (auto s = Open(path, &error, &damaged)) {
+    if (resumed) s->SetRepair({true, false, *resumed});
+    return s;
+  }
   if (damaged) {
     // Rows that still read whole (a foreign layout) move into a new file; a
     // broken file is kept aside for whoever wants to look at it.

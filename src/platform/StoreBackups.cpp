@@ -222,6 +222,15 @@ std::string StoreBackups::RestoreNewest(const std::string& storePath) {
   return "";
 }
 
+std::optional<std::string> StoreBackups::ResumeRestore(const std::string& storePath) {
+  std::error_code ec;
+  const std::string restoring = storePath + ".restoring";
+  if (fs::exists(storePath, ec) || !fs::exists(restoring, ec)) return std::nullopt;
+  fs::remove(restoring, ec);
+  Log::Error("Restoring the save " + storePath + " was cut short; restoring it again");
+  return RestoreNewest(storePath);
+}
+
 StoreBackups::StoreBackups(std::string storePath) : storePath_(std::move(storePath)) {}
 
 StoreBackups::~StoreBackups() {

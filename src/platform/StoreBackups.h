@@ -15,9 +15,11 @@
 //   is logged once and tried again on the next date. Tick() never waits.
 //   Destroying it waits for a running copy (a quit takes it whole).
 // - Restore copies the newest backup that passes the integrity check and
-//   reads whole to the save's path, under a temporary name first.
+//   reads whole to the save's path, under a temporary name first; a restore
+//   a kill cut short is done again at the next start.
 #pragma once
 #include <atomic>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,6 +58,9 @@ class StoreBackups {
   // Puts the newest good backup at storePath, where no file may be; its date,
   // or empty when none is good (each bad one is logged and left in place).
   static std::string RestoreNewest(const std::string& storePath);
+  // When a restore was cut short (no save, its temporary copy left), does it
+  // again: the date restored, empty for none good; nullopt when there was none.
+  static std::optional<std::string> ResumeRestore(const std::string& storePath);
 
  private:
   void Collect();

@@ -167,7 +167,8 @@ void TutorialManager::TutoSkip() {
     PrefsStore::Transaction tx;
     PrefArrays::SetBool(kEndKey, true);
   }
-  // Whatever a step moved or slowed goes back before the root goes.
+  // The real egg or chick goes home before the panel over it is deactivated, or it would be switched off with it.
+  if (TutorialStep* step = ActiveStep()) step->Release();
   gameObject->SetActive(false);
   Scene::Destroy(gameObject);
 }
@@ -228,6 +229,7 @@ void TutorialStep::Press() {
 }
 
 void TutorialStep::Then(GameObject* next) {
+  Release();  // before the panel goes, so what it moved is not switched off with it
   gameObject->SetActive(false);
   SetActive(next, true);
 }
@@ -362,6 +364,7 @@ void Tutorial_game06::Press() {
 }
 GameObject* Tutorial_game06::Next() const { return M() ? M()->tutorial_gamePaenl06_1 : nullptr; }
 void Tutorial_game06::Disappaer(GameObject*, EventParam) {
+  Release();
   gameObject->SetActive(false);
   if (M()) M()->nowIntuto = true;
 }
@@ -441,7 +444,7 @@ void Tutorial_game15::Subscribe() { Listen(Events::InstantGUI, &Tutorial_game15:
 GameObject* Tutorial_game15::Next() const { return M() ? M()->tutorial_gamePaenl16 : nullptr; }
 
 void Tutorial_game16::TutoOn() {
-  if (M()) M()->gameObject->SetActive(false);
+  if (M()) M()->gameObject->SetActive(false);  // nothing is moved in step 16
 }
 void Tutorial_game16::OnDisable() {
   TutorialStep::OnDisable();

@@ -107,6 +107,8 @@ class TutorialStep : public Component {
   bool pointing() const { return pointed_; }
   // The real control that is under the panel now (steps 07 and 08).
   GameObject* moved() const { return moved_ ? button : nullptr; }
+  // Drops the copy and puts the moved control back; call before deactivating the panel.
+  void Release();
 
  protected:
   enum class Point { None, AtActivation, ByTutoOn, MoveByTutoOn };
@@ -122,8 +124,6 @@ class TutorialStep : public Component {
   void Then(GameObject* next);
   // The step's own end: deactivates it and opens Next().
   void End() { Then(Next()); }
-  // Drops the copy and puts the moved control back.
-  void Release();
   static TutorialManager* M() { return TutorialManager::THIS; }
 
   // The real control's place before the move (steps 07 and 08).

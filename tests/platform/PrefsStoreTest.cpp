@@ -341,6 +341,41 @@ TEST_F(SqlitePrefsTest, ATransactionCommitsOnceWhenTheOutermostScopeEnds) {
   EXPECT_THAT(raw.Rows("SELECT key, value FROM prefs ORDER BY key"), ElementsAre("b|two", "c|3.5"));
 }
 
+// What tells the world a change is saved must not run ahead of the file.
+TEST_F(SqlitePrefsTest, AfterCommitRunsOnceTheOutermostScopeIsOnDiskOrAtOnceOutsideOne) {
+  auto s = OpenSqlite(path);
+  ASSERT_TRUE(s);
+  RawDb raw(path);
+  std::vector<std::string> seen;  // what each callback found in the file
+  const auto onDisk = [&](const char* name) {
+    return [&, name] {
+      const auto rows = raw.Rows("SELECT key FROM prefs ORDER BY key");
+      std::string keys;
+      for (const auto& r : rows) keys += r;
+      seen.push_back(std::string(name) + ":" + keys);
+    };
+  };
+  s->AfterCommit(onDisk("outside"));
+  EXPECT_THAT(seen, ElementsAre("outside:")) << "outside a transaction it runs at once";
+  {
+    PrefsStore::Transaction outer(*s);
+    s->SetInt("a", 1);
+    {
+      PrefsStore::Transaction inner(*s);
+      s->SetInt("b", 2);
+      s->AfterCommit(onDisk("inner"));
+    }
+    s->AfterCommit(onDisk("outer"));
+    EXPECT_EQ(seen.size(), 1u) << "nothing runs before the outermost scope ends";
+  }
+  EXPECT_THAT(seen, ElementsAre("outside:", "inner:ab", "outer:ab"));
+  {
+    PrefsStore::Transaction again(*s);
+    s->SetInt("c", 3);
+  }
+  EXPECT_EQ(seen.size(), 3u) << "each callback runs once";
+}
+
 TEST(SqliteTransactionTest, ARefusedWriteInsideATransactionLeavesTheFileAsItWasAndTheNextCommitWritesItAll) {
   for (int n = 1; n <= 3; ++n) {
     SCOPED_TRACE("refused write " + std::to_string(n));

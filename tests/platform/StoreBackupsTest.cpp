@@ -458,6 +458,36 @@ TEST_F(StoreBackupsTest, ADamagedSaveStartsFromTheNewestGoodBackupAndKeepsTheDam
   }
 }
 
+// A kill while the backup was being copied into place: the damaged save is
+// already aside, only the copy's temporary file is there.
+TEST_F(StoreBackupsTest, ARestoreCutShortByAKillIsDoneAgainAtTheNextStart) {
+  {
+    auto store = OpenStore(path);
+    ASSERT_TRUE(store->SetInt("coins", 40));
+    std::string error;
+    ASSERT_TRUE(StoreBackups::BackUp(path.string(), Date(4), error)) << error;
+  }
+  const std::string restoring = path.string() + ".restoring";
+  fs::rename(path, path.string() + ".damaged-20261206-090000");
+  std::ofstream(restoring, std::ios::binary) << Bytes(Backup(4)).substr(0, 4096);
+  SetDay(6);
+  LogCapture capture;
+  {
+    auto s = SqlitePrefsStore::OpenOrFallBack(path.string());
+    ASSERT_NE(dynamic_cast<SqlitePrefsStore*>(s.get()), nullptr);
+    EXPECT_EQ(s->GetInt("coins"), 40);
+    EXPECT_TRUE(s->repair().setAside);
+    EXPECT_EQ(s->repair().backupDate, Date(4));
+    EXPECT_EQ(capture.Lines().size(), 1u);
+  }
+  EXPECT_FALSE(fs::exists(restoring));
+  // Only once: the next start is an ordinary one.
+  capture.Clear();
+  auto again = SqlitePrefsStore::OpenOrFallBack(path.string());
+  EXPECT_FALSE(again->repair().setAside);
+  EXPECT_THAT(capture.Lines(), IsEmpty());
+}
+
 // ---- What can happen in the same moments ----
 
 // A purchase moves 10 coins into one item in one commit; every copy taken

@@ -161,7 +161,11 @@ TEST(Tutorial, TheChickOfStepEightGoesBackToItsPlaceAndWalksOn) {
   GameObject* chick = tu.tm()->ActiveStep()->moved();
   ASSERT_NE(chick, nullptr);
   EXPECT_EQ(chick->parent(), tu.tm()->tutorial_gamePaenl08);
+  auto* cc = chick->GetComponent<ChickController>();
+  const int storey = cc->nowFloornum;
+  ASSERT_EQ(storey, 1);
   tu.Move();
+  EXPECT_EQ(cc->nowFloornum, storey) << "the chick was not switched off and on with the panel";
   ASSERT_NE(chick->parent(), tu.tm()->tutorial_gamePaenl08);
   EXPECT_NE(chick->GetComponentInParent<Floor>(), nullptr);
   EXPECT_TRUE(chick->GetComponent<BoxCollider2D>()->enabled()) << "its contacts are live again";
@@ -252,6 +256,23 @@ TEST(Tutorial, SkipAtStepThreeStoresTheEndRemovesTheTutorialAndTheDailyRewardChe
   // The game is the player's again: the management panel closes on the back key.
   tu.Back();
   EXPECT_FALSE(tu.Find("ClassManagePanel")->activeInHierarchy());
+}
+
+TEST(Tutorial, SkipWhileTheChickIsOverStepEightPutsItBackAndTheSpeedWithIt) {
+  Tuto tu;
+  ASSERT_TRUE(tu.RunTo("08"));
+  tu.t.Step(2);
+  GameObject* chick = tu.tm()->ActiveStep()->moved();
+  ASSERT_NE(chick, nullptr);
+  const int storey = chick->GetComponent<ChickController>()->nowFloornum;
+  tu.t.Step(2);  // the text (and skip with it) has moved away from the chick
+  TapThrough(tu.t, "TutorialSkipButton");
+  tu.t.Step(1);
+  EXPECT_EQ(TutorialManager::THIS, nullptr);
+  EXPECT_FLOAT_EQ(Time::timeScale, 1);
+  EXPECT_NE(chick->GetComponentInParent<Floor>(), nullptr) << "back on its storey, not destroyed with the panel";
+  EXPECT_EQ(chick->GetComponent<ChickController>()->nowFloornum, storey) << "not switched off on the way";
+  EXPECT_EQ(PrefsStore::current().GetInt("FirstStartTutorial_End"), 1);
 }
 
 TEST(Tutorial, AReturningPlayerWithOneClassNeverSeesStepZero) {
