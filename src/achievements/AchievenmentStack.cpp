@@ -47,10 +47,32 @@ void AchievenmentStack::PlaceInSlot(GameObject* notice) const {
   }
 }
 
+// The notice of this achievement on screen and not yet fading, or waiting in BackLog.
+UIAchievement* AchievenmentStack::NoticeOf(int index) const {
+  for (UIAchievement* ui : BackLog)
+    if (ui->thisIndex == index) return ui;
+  const GameObject* panel = GetCurrentStack();
+  if (!panel) return nullptr;
+  for (const auto& c : panel->children()) {
+    if (c->destroying() || !c->activeSelf()) continue;
+    auto* ui = c->GetComponent<UIAchievement>();
+    if (ui && ui->thisIndex == index && !ui->fading && !ui->leaving) return ui;
+  }
+  return nullptr;
+}
+
 void AchievenmentStack::ScheduleAchievementDisplay(int index) {
   AchievementManager* m = Manager();
   GameObject* panel = GetCurrentStack();
   if (!m || !panel || !AchievementTemplate || !scene()) return;
+  if (index < 0 || index >= static_cast<int>(m->AchievementList.size()) || index >= static_cast<int>(m->States.size()))
+    return;
+  if (UIAchievement* same = NoticeOf(index)) {
+    // Its place (row or queue position) stays; a waiting one starts its time when shown.
+    same->Set(m->AchievementList[index], m->States[index], index);
+    if (same->gameObject->parent() == panel) same->StartDeathTimer();
+    return;
+  }
   const bool room = !(Hold && Hold()) && VisibleCount() < m->NumberOnScreen;
   GameObject* o = scene()->Instantiate(AchievementTemplate, room ? panel : gameObject, "Notice", room);
   auto* ui = o->GetComponent<UIAchievement>();

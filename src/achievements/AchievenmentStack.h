@@ -25,6 +25,8 @@ class AchievenmentStack : public Component {
 
   void Start() override;
   void Update() override;
+  // A new notice of an achievement already shown or waiting refreshes that one
+  // (count, time) instead of stacking a stale copy next to it.
   void ScheduleAchievementDisplay(int index);
   GameObject* GetCurrentStack() const;
   void CheckBackLog();
@@ -34,4 +36,5 @@ class AchievenmentStack : public Component {
  private:
   AchievementManager* Manager() const;
   void PlaceInSlot(GameObject* notice) const;
+  UIAchievement* NoticeOf(int index) const;
 };

@@ -64,13 +64,17 @@ void UIAchievement::Set(const AchievementInfromation& def, const AchievementStat
   }
 }
 
+// Restarts the time of a notice already counting down (a refreshed notice gets its full time again).
 void UIAchievement::StartDeathTimer() {
-  if (isActiveAndEnabled()) StartRoutine(DeathTimer());
+  if (deathTimer_) StopRoutine(deathTimer_);
+  deathTimer_ = {};
+  if (isActiveAndEnabled()) deathTimer_ = StartRoutine(DeathTimer());
 }
 
 Routine UIAchievement::DeathTimer() {
   const AchievementManager* m = AchievementManager::instance;
   co_await WaitForSeconds{m ? m->DisplayTime : 3.0f};
+  fading = true;
   if (auto* anim = gameObject->GetComponent<Animator>()) anim->SetTrigger("ScaleDown");
   co_await WaitForSeconds{0.1f};
   leaving = true;  // the waiting notice shown next takes this row, not one below the corner

@@ -37,6 +37,8 @@ class UIAchievement : public Component {
   AchievenmentStack* AS = nullptr;
   // Set once its time is up: the notice is scaling away and gives its row to the next one.
   bool leaving = false;
+  // Set when its time is up and it starts scaling away: too late to refresh it in place.
+  bool fading = false;
   int thisIndex = 0;
 
   void Set(const AchievementInfromation& def, const AchievementState& state, int index);
@@ -46,4 +48,5 @@ class UIAchievement : public Component {
 
  private:
   Routine DeathTimer();
+  RoutineHandle deathTimer_;
 };

@@ -141,7 +141,8 @@ Floor* BuildStorey(GameObject* building, int n, std::vector<GameObject*>& floorO
   fig->SetAnimation("idle", true);
   floor->teacherCharacter = fig;
   if (n % 2 == 1) AddTeacherBubble(teacher, n);  // every other storey talks
-  floor->level = Label(Node(s, "Level", {400, 485}), "", {700, 56}, 38, art::kTextInk, TextAlign::Left);
+  // Starts right of the boost icon column, which stays on the left edge as the storeys scroll by.
+  floor->level = Label(Node(s, "Level", {500, 485}), "", {700, 56}, 38, art::kTextInk, TextAlign::Left);
   floor->level->style.bold = true;
   floor->level->style.outline = 3;
   GameObject* scaff = Node(s, "Scaffolding", {540, kStoreyH / 2}, false);

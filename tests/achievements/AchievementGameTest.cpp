@@ -219,6 +219,49 @@ TEST_F(Achievements, AWaitingNoticeTakesTheRowOfTheOneLeavingAndNeverARowBelowTh
   EXPECT_TRUE(m().Stack->BackLog.empty());
 }
 
+// Notices of one achievement, shown or waiting: each step refreshes the one
+// notice (count and time) rather than stacking stale copies out of order.
+TEST_F(Achievements, StepsOfOneAchievementRefreshItsOneNoticeInPlace) {
+  AchievenmentStack& st = *m().Stack;
+  auto notices = [&](int index) {
+    std::vector<UIAchievement*> out;
+    for (const auto& c : st.GetCurrentStack()->children())
+      if (c->activeSelf() && !c->destroying())
+        if (auto* ui = c->GetComponent<UIAchievement>(); ui && ui->thisIndex == index) out.push_back(ui);
+    for (UIAchievement* ui : st.BackLog) out.push_back(ui->thisIndex == index ? ui : nullptr);
+    std::erase(out, nullptr);
+    return out;
+  };
+  struct Case {
+    const char* name;
+    std::vector<int> before;  // other notices filling the corner first
+  };
+  for (const Case& c : {Case{"shown", {}}, Case{"waiting", {0, 3, 6}}}) {
+    SCOPED_TRACE(c.name);
+    for (int n : c.before) m().Unlock(n);
+    for (int k = 0; k < 3; ++k) {
+      m().AddAchievementProgress(20, 1);  // Popupclick10: a notice every step
+      t.Step(40);                         // not yet the end of the first notice's time
+    }
+    auto one = notices(20);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0]->Percent->text, "3 / 10");
+    if (c.before.empty()) {
+      t.Step(40);  // past the first step's time, within the last one's
+      EXPECT_EQ(notices(20).size(), 1u) << "the refreshed notice kept its first time";
+    }
+    m().Unlock(20);  // the unlock notice takes the progress notice's place
+    one = notices(20);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0]->Percent->text, "10 / 10");
+    EXPECT_TRUE(one[0]->nowAchieved);
+    t.Step(900);
+    EXPECT_TRUE(notices(20).empty());
+    EXPECT_TRUE(st.BackLog.empty());
+    m().ResetAchievementState();
+  }
+}
+
 TEST_F(Achievements, CollectingAnAlreadyPaidRewardPaysNothingButClears) {
   m().Unlock(45);
   InitScript::THIS->achievementReward[45] = true;  // e.g. restored from another device

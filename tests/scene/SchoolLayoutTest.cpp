@@ -78,4 +78,27 @@ TEST(SchoolLayout, DuringASemesterTheEggDoesNotRestUnderTheSpeedUpButton) {
     EXPECT_FALSE(Overlap(CanvasBox(egg), CanvasBox(speed))) << "after scrolling " << scroll;
   }
 }
+
+// The boost icons stay on the left edge while the storeys scroll under them:
+// no storey's level label may pass under one, new storey included.
+TEST(SchoolLayout, StoreyLevelLabelsStayClearOfTheBoostIconsAtEveryScroll) {
+  School s(SavedSchool(4));
+  s.t.Step(2);
+  InitScript::THIS->AddHeart(1e7f);
+  s.Tap("Floor5/PlusButton");
+  s.Tap("NewClassPanel/Panel/ConfirmButton");
+  s.t.Step(3);
+  const char* icons[] = {"AutoGraduateBuff", "AutoStartBuff", "AutoHatchBuff", "AlumniBuffToggle"};
+  // Down to the ground and back up to the top, as drags would.
+  for (int step = 0; step < 36; ++step) {
+    if (step > 0) Camera::main->ScrollBy(step <= 12 ? -200.0f : 200.0f);
+    s.t.Step(2);
+    for (int n = 1; n <= 5; ++n) {
+      const std::string label = "Floor" + std::to_string(n) + "/Level";
+      for (const char* icon : icons)
+        EXPECT_FALSE(Overlap(CanvasBox(s.Find(label)), CanvasBox(s.Find(icon))))
+            << label << " under " << icon << " at scroll step " << step;
+    }
+  }
+}
 }  // namespace
