@@ -30,6 +30,7 @@
 #include "platform/Routine.h"
 
 class GameObject;
+class Graphic;
 class Collider2D;
 class Scene;
 class EventName;  // core/EventNames.h
@@ -98,7 +99,15 @@ class Component {
   bool updateDropped_ = false;  // live but left out of the update list as idle
   bool inFixedList_ = false;
   int updateSlot_ = -1;  // index in the scene's update list while live
+
+ protected:
+  friend Graphic* AsGraphic(Component* c);
+  // Set by Graphic itself: drawing and hit testing ask every component of
+  // every object whether it is one, far more often than any other cast.
+  Graphic* graphic_ = nullptr;
 };
+
+inline Graphic* AsGraphic(Component* c) { return c ? c->graphic_ : nullptr; }
 
 // dynamic_cast<T*> for components, remembered per concrete class: the scene
 // asks the same few questions of the same few classes every frame, and a

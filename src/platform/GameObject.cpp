@@ -9,6 +9,7 @@ GameObject::Name& GameObject::Name::operator=(std::string v) {
   owner_->scene_->Unindex(owner_);
   value_ = std::move(v);
   owner_->scene_->Index(owner_);
+  owner_->scene_->Moved(owner_);  // the paths under it changed too
   return *this;
 }
 
@@ -69,6 +70,7 @@ void GameObject::SetAsLastSibling() {
   auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
   if (it == list.end()) return;
   std::rotate(it, it + 1, list.end());
+  scene_->Moved(this);
 }
 
 void GameObject::SetSiblingIndex(int i) {

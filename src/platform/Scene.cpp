@@ -42,17 +42,31 @@ GameObject* Scene::Find(std::string_view path) const {
   return nullptr;
 }
 
-void Scene::Index(GameObject* obj) { byName_[obj->name.str()].push_back(obj); }
+void Scene::Index(GameObject* obj) {
+  Named& n = byName_[obj->name.str()];
+  n.objects.push_back(obj);
+  n.changed = ++clock_;
+}
 
 void Scene::Unindex(GameObject* obj) {
   auto it = byName_.find(std::string_view(obj->name.str()));
   if (it == byName_.end()) return;
-  auto& list = it->second;
+  auto& list = it->second.objects;
   if (auto at = std::find(list.begin(), list.end(), obj); at != list.end()) {
     *at = list.back();
     list.pop_back();
   }
-  if (list.empty()) byName_.erase(it);
+  it->second.changed = ++clock_;
+}
+
+void Scene::Moved(const GameObject* obj) {
+  if (auto it = byName_.find(std::string_view(obj->name.str())); it != byName_.end()) it->second.changed = ++clock_;
+  for (const auto& c : obj->children_) Moved(c.get());
+}
+
+uint64_t Scene::ChangedAt(std::string_view name) const {
+  const auto it = byName_.find(name);
+  return it == byName_.end() ? 0 : it->second.changed;
 }
 
 namespace {
@@ -92,19 +106,28 @@ bool Precedes(const GameObject* a, const GameObject* b) {
 GameObject* Scene::FindByName(std::string_view name) const {
   const size_t slash = name.rfind('/');
   const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
-  GameObject *active = nullptr, *any = nullptr;
-  auto consider = [&](GameObject* o) {
-    if (!EndsPath(o, name)) return;
-    if (!any || Precedes(o, any)) any = o;
-    if (o->activeInHierarchy() && (!active || Precedes(o, active))) active = o;
-  };
-  if (auto it = byName_.find(last); it != byName_.end())
-    for (GameObject* o : it->second) consider(o);
-  // A name that itself holds a '/' is found by all of it too.
-  if (slash != std::string_view::npos)
-    if (auto it = byName_.find(name); it != byName_.end())
-      for (GameObject* o : it->second) consider(o);
-  return active ? active : any;
+  auto found = found_.find(name);
+  const bool fresh = found != found_.end() && ChangedAt(last) <= found->second.at &&
+                     (slash == std::string_view::npos || ChangedAt(name) <= found->second.at);
+  if (!fresh) {
+    std::vector<GameObject*> matches;
+    auto consider = [&](GameObject* o) {
+      if (EndsPath(o, name) && std::find(matches.begin(), matches.end(), o) == matches.end()) matches.push_back(o);
+    };
+    if (auto it = byName_.find(last); it != byName_.end())
+      for (GameObject* o : it->second.objects) consider(o);
+    // A name that itself holds a '/' is found by all of it too.
+    if (slash != std::string_view::npos)
+      if (auto it = byName_.find(name); it != byName_.end())
+        for (GameObject* o : it->second.objects) consider(o);
+    std::sort(matches.begin(), matches.end(), Precedes);
+    if (found == found_.end()) found = found_.emplace(std::string(name), Found{}).first;
+    found->second = {clock_, std::move(matches)};
+  }
+  const auto& matches = found->second.matches;
+  for (GameObject* o : matches)
+    if (o->activeInHierarchy()) return o;
+  return matches.empty() ? nullptr : matches.front();
 }
 
 GameObject* Scene::Instantiate(const Prefab& prefab, GameObject* parent, std::string name, bool active) {
@@ -281,6 +304,7 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject* obj) {
   auto& list = obj->parent_ ? obj->parent_->children_ : roots_;
   auto it = std::find_if(list.begin(), list.end(), [obj](const auto& p) { return p.get() == obj; });
   if (it == list.end()) return nullptr;
+  Moved(obj);
   std::unique_ptr<GameObject> owned = std::move(*it);
   list.erase(it);
   return owned;

@@ -14,11 +14,15 @@
 // - FindByName(name) finds an object by its name or by the end of its path
 //   ("Panel/CloseButton"), through an index kept on create, rename and
 //   destroy: the first match in tree order that is active in the hierarchy,
-//   else the first match.
+//   else the first match. The matches of a query, in tree order, are kept
+//   until an object of its last name is created, renamed, moved, reordered or
+//   freed (or an ancestor of one is), so a repeated query only checks which
+//   match is active.
 // - Prefab: a function that fills a fresh (inactive) object; Instantiate runs
 //   it under a parent and then activates the copy, so its components see their
 //   fields set by the prefab before their Awake.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,16 +92,30 @@ class Scene {
   std::unique_ptr<GameObject> Detach(GameObject* obj);
   void Index(GameObject* obj);
   void Unindex(GameObject* obj);
+  // The paths or the order of obj and everything under it change.
+  void Moved(const GameObject* obj);
+  uint64_t ChangedAt(std::string_view name) const;
 
   struct NameHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
+  struct Named {
+    std::vector<GameObject*> objects;
+    uint64_t changed = 0;  // the clock when an object of this name last came, went, moved or was reordered
+  };
+  struct Found {
+    uint64_t at = 0;                   // the clock when the matches were collected
+    std::vector<GameObject*> matches;  // in tree order
+  };
 
   static inline Scene* current_ = nullptr;
   std::string name_;
-  // Declared before the roots: objects leave it as they are freed.
-  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
+  // Declared before the roots: objects leave it as they are freed. A name's
+  // entry stays when its last object goes, so its clock keeps counting.
+  std::unordered_map<std::string, Named, NameHash, std::equal_to<>> byName_;
+  uint64_t clock_ = 0;
+  mutable std::unordered_map<std::string, Found, NameHash, std::equal_to<>> found_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<GameObject*> kept_;
   std::vector<Component*> updateList_;

@@ -86,6 +86,63 @@ TEST(SceneFindByName, FollowsRenamesMovesAndDestroys) {
   EXPECT_EQ(s.FindByName("CloseButton"), p.aClose);
 }
 
+// The matches of a query are kept between asks: every change that can alter
+// them (or their order) must be seen by the next ask, and one that cannot
+// (activation) must still pick the active match.
+TEST(SceneFindByName, ARepeatedQueryFollowsEveryChangeMadeSinceTheLastAsk) {
+  const char* queries[] = {"CloseButton",
+                           "Panel/CloseButton",
+                           "PanelA/Panel/CloseButton",
+                           "PanelB/Panel/CloseButton",
+                           "Panel",
+                           "CloseButton/Panel/CloseButton",
+                           "OkButton",
+                           "Extra/CloseButton",
+                           "PanelC/Panel/CloseButton"};
+  const struct {
+    const char* name;
+    std::function<void(Panels&)> change;
+  } cases[] = {
+      {"hide the active match", [](Panels& p) { p.b->SetActive(false); }},
+      {"show the hidden panel", [](Panels& p) { p.a->SetActive(true); }},
+      {"rename the match", [](Panels& p) { p.bClose->name = "OkButton"; }},
+      {"rename an ancestor", [](Panels& p) { p.b->name = "PanelC"; }},
+      {"rename a new one into a match", [](Panels& p) { p.a->AddChild("Extra")->name = "CloseButton"; }},
+      {"move a match under another parent", [](Panels& p) { p.deep->SetParent(p.a); }},
+      {"move an ancestor to the roots", [](Panels& p) { p.bClose->parent()->SetParent(nullptr); }},
+      {"reorder the roots", [](Panels& p) { p.a->SetAsLastSibling(); }},
+      {"reorder siblings",
+       [](Panels& p) {
+         p.bClose->AddChild("Panel")->AddChild("CloseButton");
+         p.deep->parent()->SetAsLastSibling();
+       }},
+      {"create a match in front",
+       [](Panels& p) {
+         p.t.scene().CreateRoot("Extra")->AddChild("CloseButton");
+         p.a->SetAsLastSibling();
+         p.b->SetAsLastSibling();
+       }},
+      {"destroy the active match",
+       [](Panels& p) {
+         Scene::Destroy(p.bClose);
+         p.t.Step();
+       }},
+      {"destroy a whole panel",
+       [](Panels& p) {
+         Scene::Destroy(p.b);
+         p.t.Step();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Panels p;
+    Scene& s = p.t.scene();
+    for (const char* q : queries) ASSERT_EQ(s.FindByName(q), WalkFind(s, q)) << q;  // asked before
+    c.change(p);
+    for (const char* q : queries) EXPECT_EQ(s.FindByName(q), WalkFind(s, q)) << q;
+  }
+}
+
 TEST(SceneFindByName, AgreesWithTheWalkForEveryPathEndInTheSchool) {
   School school(SavedSchool(15));
   school.t.Step(3);

@@ -15,6 +15,7 @@
 
 class Graphic : public Component {
  public:
+  Graphic() { graphic_ = this; }
   Vec2 size{100, 100};
   Color color = Color::White();
   bool raycastTarget = false;

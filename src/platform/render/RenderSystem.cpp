@@ -25,15 +25,15 @@ void Draw(GameObject* o, Painter& p) {
   if (!o->activeSelf() || o->destroying()) return;
   p.PushTransform(Local(o));
   for (const auto& c : o->components())
-    if (auto* g = ComponentCast<Graphic>(c.get()); g && g->isActiveAndEnabled()) g->PushState(p);
+    if (auto* g = AsGraphic(c.get()); g && g->isActiveAndEnabled()) g->PushState(p);
   for (const auto& c : o->components())
-    if (auto* g = ComponentCast<Graphic>(c.get()); g && g->isActiveAndEnabled()) g->Render(p);
+    if (auto* g = AsGraphic(c.get()); g && g->isActiveAndEnabled()) g->Render(p);
   for (size_t i = 0; i < o->children().size(); ++i)
     if (!IsLayer(o->children()[i].get())) Draw(o->children()[i].get(), p);
   for (const auto& c : o->components())
-    if (auto* g = ComponentCast<Graphic>(c.get()); g && g->isActiveAndEnabled()) g->RenderAfterChildren(p);
+    if (auto* g = AsGraphic(c.get()); g && g->isActiveAndEnabled()) g->RenderAfterChildren(p);
   for (size_t i = o->components().size(); i-- > 0;)
-    if (auto* g = ComponentCast<Graphic>(o->components()[i].get()); g && g->isActiveAndEnabled()) g->PopState(p);
+    if (auto* g = AsGraphic(o->components()[i].get()); g && g->isActiveAndEnabled()) g->PopState(p);
   p.PopTransform();
 }
 
@@ -73,7 +73,7 @@ Graphic* Hit(GameObject* o, const Affine& parent, Vec2 point) {
   if (!o->activeSelf() || o->destroying()) return nullptr;
   const auto& comps = o->components();
   const auto target = [&](size_t i) {
-    auto* g = ComponentCast<Graphic>(comps[i].get());
+    auto* g = AsGraphic(comps[i].get());
     return g && g->raycastTarget && g->isActiveAndEnabled() ? g : nullptr;
   };
   // Most objects are leaves without a target: they need no transform at all.
