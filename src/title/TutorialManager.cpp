@@ -140,9 +140,11 @@ std::array<GameObject*, 19> TutorialManager::Panels() const {
 }
 
 TutorialStep* TutorialManager::ActiveStep() const {
-  for (GameObject* p : Panels())
-    if (Shown(p))
-      if (auto* s = p->GetComponent<TutorialStep>()) return s;
+  // The front-most: step 08 may open over step 07's note.
+  const auto panels = Panels();
+  for (auto it = panels.rbegin(); it != panels.rend(); ++it)
+    if (Shown(*it))
+      if (auto* s = (*it)->GetComponent<TutorialStep>()) return s;
   return nullptr;
 }
 
@@ -386,8 +388,9 @@ void Tutorial_game07::Disappaer(GameObject*, EventParam) {
 void Tutorial_game07::OnDisable() {
   TutorialStep::OnDisable();
   SetActive(nextPanel, false);
-  // The next question popup comes at once and opens step 08.
-  if (M()) M()->popup = true;
+  // The next question popup comes at once and opens step 08, unless one opened it already
+  // while the note was up: then nothing would clear the flag and every popup check would succeed.
+  if (M() && M()->waitingForPopup()) M()->popup = true;
 }
 
 void Tutorial_game08::Subscribe() { Listen(Events::PopupClicked, &Tutorial_game08::Disappaer); }
@@ -448,6 +451,7 @@ void Tutorial_game16::TutoOn() {
 }
 void Tutorial_game16::OnDisable() {
   TutorialStep::OnDisable();
+  if (M()) M()->popup = false;
   PrefsStore::Transaction tx;
   PrefArrays::SetBool(kEndKey, true);
 }

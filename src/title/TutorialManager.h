@@ -76,9 +76,11 @@ class TutorialManager : public Component {
   void TutoSkip();
 
   static bool Running() { return THIS && THIS->gameObject->activeInHierarchy(); }
+  // Step 08 is still to come (Tuto8Start has not run yet).
+  bool waitingForPopup() const { return listening8_; }
   // The 19 panels in their order (00 … 06, 06_1, 07 … 09, 09_1, 10 … 16).
   std::array<GameObject*, 19> Panels() const;
-  // The step whose panel is active and that points at something, or nullptr.
+  // The front-most step whose panel is active, or nullptr.
   TutorialStep* ActiveStep() const;
 
  private:

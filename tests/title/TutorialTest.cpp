@@ -11,6 +11,7 @@
 #include "achievements/AchievenmentStack.h"
 #include "building/ClassManager.h"
 #include "chicks/ChickController.h"
+#include "chicks/ObjectPooler.h"
 #include "core/TotalTextManager.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -205,6 +206,29 @@ TEST(Tutorial, AnAchievementNoticeWaitsWhileAStepIsReadAndShowsBetweenSteps) {
   ASSERT_TRUE(tu.RunTo("07"));
   tu.t.Step(1);
   EXPECT_EQ(stack->VisibleCount(), 0) << "and waits again for the next one";
+}
+
+TEST(Tutorial, APopupWhileTheHatchNoteIsUpOpensStepEightAndLeavesNoPopupsForcedAfter) {
+  Tuto tu;
+  ASSERT_TRUE(tu.RunTo("07"));
+  GameObject* note = tu.Find("TutorialStep07/HatchedNote");
+  for (int i = 0; i < 60 * kFps && !note->activeSelf(); ++i) tu.Move();
+  ASSERT_TRUE(note->activeSelf());
+  // The player reads on; the first chick asks its question meanwhile.
+  GameObject* chick = nullptr;
+  for (GameObject* c : ObjectPooler::THIS->pooledChickens)
+    if (c->activeInHierarchy()) chick = c;
+  ASSERT_NE(chick, nullptr);
+  auto* cc = chick->GetComponent<ChickController>();
+  cc->stopMove = true;
+  cc->randomPopup->SetActive(true);
+  EXPECT_TRUE(tu.tm()->tutorial_gamePaenl08->activeSelf());
+  tu.t.Step(3);
+  tu.Move();  // step 08 is over the note: the popup is answered first
+  EXPECT_FALSE(tu.tm()->tutorial_gamePaenl08->activeSelf());
+  TapThrough(tu.t, "TutorialStep07/HatchedNote");
+  EXPECT_FALSE(tu.tm()->tutorial_gamePaenl07->activeSelf());
+  EXPECT_FALSE(tu.tm()->popup) << "nothing would clear it: every later popup check would succeed";
 }
 
 TEST(Tutorial, ASecondAllGraduatedDoesNotReopenStepNine) {
