@@ -15,7 +15,8 @@ TextAsset TextAsset::Load(const std::string& dataDir, const std::string& name) {
   const std::string path = dataDir + "/" + name + ".csv";
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    Log::Error("Table " + name + " is missing (" + path + "); its texts and numbers stay empty");
+    // Every table is shipped: one that is not there means a broken install or a wrong --data.
+    UnusableTables::Report("Table " + name + " cannot drive the game: it is missing (" + path + ")");
     return a;
   }
   std::ostringstream ss;

@@ -23,8 +23,9 @@ struct TextAsset {
   std::string name;
   std::string text;
   bool loaded = false;
-  // Reads DIR/NAME.csv; a missing or unreadable file logs one line and gives
-  // an empty asset (which parses as one empty row).
+  // Reads DIR/NAME.csv; a missing or unreadable file is reported as a table
+  // that cannot drive the game (with its path) and gives an empty asset
+  // (which parses as one empty row).
   static TextAsset Load(const std::string& dataDir, const std::string& name);
 };
 

@@ -12,6 +12,7 @@ struct GameConfig {
   bool intro = false;      // the prologue or the title before the school
 };
 
-// The data folder: DIR given, else the one next to the program (or ../share/quillhaven/data of an
-// installed one), else the source tree's.
+// The data folder: DIR given, else ../share/quillhaven/data of an installed program (when that
+// folder exists), else data/ next to the program, else the source tree's for a program still in
+// its build folder (or for no program path), else the installed place it should have been in.
 std::string ResolveDataDir(const std::string& given, const std::string& programPath);

@@ -95,11 +95,40 @@ TEST_F(Install, TheInstalledGameStartsFromAnotherFolderAndReadsTheInstalledTable
   EXPECT_EQ(Read(shot).substr(0, 8), "\x89PNG\r\n\x1a\n");
   EXPECT_TRUE(fs::exists(store));
 
-  // A table taken out of the installed folder is missed there: that folder, not the source tree, is read.
+  // A table taken out of the installed folder is missed there: that folder, not the source tree, is read,
+  // and the game refuses to start on a broken install.
   fs::rename(data / "Xmas.csv", root_ / "Xmas.csv");
   run = StartInstalled("--skip-intro --frames 1 --store " + Quote(store));
-  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.code, 1) << run.err;
   EXPECT_NE(run.err.find("(" + (data / "Xmas.csv").string() + ")"), std::string::npos) << run.err;
+}
+
+// Without its installed tables the game names the installed place it looked in and stops; it never
+// falls back to the tables of the source tree it was built from.
+TEST_F(Install, AnInstallMissingItsTablesNamesTheInstalledPathAndExits1) {
+  ASSERT_NO_FATAL_FAILURE(InstallOrFail());
+  const fs::path data = prefix_ / "share" / "quillhaven" / "data";
+  const std::string store = " --store " + Quote(root_ / "store.sqlite3");
+  struct Case {
+    const char* name;
+    const char* table;  // nullptr: the whole data folder is taken away
+  };
+  for (const Case& c :
+       {Case{"the text table", "uiTexts"}, Case{"the class table", "ClasslvCost"}, Case{"every table", nullptr}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root_ / "aside");
+    const fs::path taken = c.table ? data / (std::string(c.table) + ".csv") : data;
+    fs::rename(taken, root_ / "aside");
+    const Run run = StartInstalled("--skip-intro --frames 3" + store);
+    fs::rename(root_ / "aside", taken);
+    EXPECT_EQ(run.code, 1) << run.err;
+    const std::string table = c.table ? c.table : "uiTexts";
+    EXPECT_NE(run.err.find("quillhaven: Table " + table + " cannot drive the game: it is missing (" +
+                           (data / (table + ".csv")).string() + ")"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find(QH_SOURCE_DATA_DIR), std::string::npos) << "the source tree was read: " << run.err;
+  }
 }
 
 std::map<std::string, std::string> DesktopEntry(const fs::path& file) {
