@@ -51,10 +51,12 @@ TEST(AchievementRegistry, StepNoticesAnnounceOnlyTheHighestNewStep) {
   r.m->AddAchievementProgress(0, 35);
   EXPECT_EQ(r.Notices(), 1);
   EXPECT_EQ(r.m->States[0].LastProgressUpdate, 3);
+  r.t.Step(200);  // gone: a shown notice would take the next step in place
+  ASSERT_EQ(r.Notices(), 0);
   r.m->AddAchievementProgress("A", 4);
-  EXPECT_EQ(r.Notices(), 1);
+  EXPECT_EQ(r.Notices(), 0);
   r.m->AddAchievementProgress("A", 1);
-  EXPECT_EQ(r.Notices(), 2);
+  EXPECT_EQ(r.Notices(), 1);
   EXPECT_EQ(r.m->States[0].LastProgressUpdate, 4);
 }
 
