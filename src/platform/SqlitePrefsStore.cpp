@@ -64,9 +64,10 @@ bool LoadRows(sqlite3* db, MemoryPrefsStore& into, std::string* error) {
   }
   return true;
 }
-// A path as the path part of a SQLite file: URI.
-std::string UriPath(const std::string& path) {
-  std::string out;
+}  // namespace
+
+std::string SqlitePrefsStore::ImmutableUri(const std::string& path) {
+  std::string out = "file:";
   for (const unsigned char ch : path) {
     if (std::isalnum(ch) || std::strchr("/-._~", ch)) {
       out += static_cast<char>(ch);
@@ -77,9 +78,8 @@ std::string UriPath(const std::string& path) {
       out += hex[ch & 15];
     }
   }
-  return out;
+  return out + "?immutable=1";
 }
-}  // namespace
 
 SqlitePrefsStore::~SqlitePrefsStore() {
   // A last try for what is still unwritten, also when the file was lost
@@ -348,7 +348,7 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::OpenOrFallBack(const std::string& 
   for (const bool immutable : {false, true}) {
     MemoryPrefsStore rows;
     sqlite3* db = nullptr;
-    const std::string name = immutable ? "file:" + UriPath(path) + "?immutable=1" : path;
+    const std::string name = immutable ? ImmutableUri(path) : path;
     const bool ok = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
                     LoadRows(db, rows, nullptr);
     if (db) sqlite3_close(db);

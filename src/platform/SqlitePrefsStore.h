@@ -54,6 +54,8 @@ class SqlitePrefsStore : public PrefsStore {
   static std::unique_ptr<PrefsStore> OpenOrFallBack(const std::string& path);
   // $XDG_DATA_HOME/quillhaven/prefs.sqlite3, default ~/.local/share/quillhaven/.
   static std::string DefaultPath();
+  // "file:PATH?immutable=1" with PATH escaped: opens a file no one may change, without locks.
+  static std::string ImmutableUri(const std::string& path);
   // Renames path (and its -wal, -shm) to "PATH.WHY-YYYYMMDD-HHMMSS"; the new name, or empty.
   static std::string SetAside(const std::string& path, const std::string& why);
 

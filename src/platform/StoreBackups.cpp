@@ -12,6 +12,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/SqlitePrefsStore.h"
 
 namespace fs = std::filesystem;
 
@@ -49,27 +50,11 @@ std::string DateOf(const fs::path& store, const std::string& name, const std::st
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-// A path as the path part of a SQLite file: URI.
-std::string UriPath(const std::string& path) {
-  std::string out;
-  for (const unsigned char ch : path) {
-    if (std::isalnum(ch) || std::strchr("/-._~", ch)) {
-      out += static_cast<char>(ch);
-    } else {
-      static const char hex[] = "0123456789ABCDEF";
-      out += '%';
-      out += hex[ch >> 4];
-      out += hex[ch & 15];
-    }
-  }
-  return out;
-}
-
 // The file passes the integrity check and every row of the store reads; opened
 // immutable, so nothing is created beside it and nothing in it changes.
 bool Good(const std::string& path, std::string& why) {
   sqlite3* db = nullptr;
-  const std::string uri = "file:" + UriPath(path) + "?immutable=1";
+  const std::string uri = SqlitePrefsStore::ImmutableUri(path);
   bool ok = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
   sqlite3_stmt* st = nullptr;
   if (ok) {

@@ -9,16 +9,11 @@
 #include <string>
 
 #include "RunCommand.h"
+#include "TestFiles.h"
 
 namespace {
+const auto Bytes = testkit::FileBytes;
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 struct SaveImportPanelRun : ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("qh-import-panel-" + std::to_string(getpid()));

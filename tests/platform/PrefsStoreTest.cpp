@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "FailingStore.h"
+#include "TestFiles.h"
 #include "platform/Log.h"
 #include "platform/MemoryPrefsStore.h"
 #include "platform/SqlitePrefsStore.h"
@@ -28,31 +29,8 @@ namespace fs = std::filesystem;
 namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// A fresh directory per test, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& ch : name)
-      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    path_ = fs::temp_directory_path() / ("qh_prefs_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-    for (const auto& e : fs::recursive_directory_iterator(path_, ec))
-      fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path_, ec);
-  }
-  fs::path operator/(const std::string& rel) const { return path_ / rel; }
-
- private:
-  fs::path path_;
-};
+using testkit::InChild;
+using testkit::TempDir;
 
 std::unique_ptr<SqlitePrefsStore> OpenSqlite(const fs::path& path) {
   std::string error;
@@ -109,7 +87,7 @@ class PrefsContractTest : public ::testing::Test {
     store = Backend::Make(dir);
     ASSERT_TRUE(store);
   }
-  TempDir dir;
+  TempDir dir{"qh_prefs_"};
   std::unique_ptr<PrefsStore> store;
 };
 using Backends = ::testing::Types<MemoryBackend, SqliteBackend>;
@@ -196,7 +174,7 @@ TEST(PrefsStoreCurrentTest, InstalledStoreIsCurrentAndNullRestoresABuiltInOne) {
 
 class SqlitePrefsTest : public ::testing::Test {
  protected:
-  TempDir dir;
+  TempDir dir{"qh_prefs_"};
   fs::path path = dir / "nested/deeper/prefs.sqlite3";  // directories are created on open
 };
 
@@ -473,35 +451,6 @@ TEST_F(SqlitePrefsTest, OpenOrFallBackOnAnUnusableFileRunsFromMemoryWithTheReada
     EXPECT_EQ(s->GetString("t"), "x");
     EXPECT_EQ(capture.Lines().size(), 1u) << "writes to memory log nothing more";
   }
-}
-
-// Runs body in a child process and returns what it reported (empty when all
-// held), or how the child died. Root ignores file modes, so a root child
-// drops to "nobody" first.
-std::string InChild(const std::function<std::string()>& body, bool dropRights) {
-  int fds[2];
-  if (::pipe(fds) != 0) return "no pipe";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(fds[0]);
-    std::string out;
-    if (dropRights && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-      out = "cannot drop rights";
-    else
-      out = body();
-    if (!out.empty() && ::write(fds[1], out.data(), out.size()) < 0) _exit(3);
-    _exit(0);
-  }
-  ::close(fds[1]);
-  std::string out;
-  char buf[512];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  if (WIFSIGNALED(status)) return out + "child killed by signal " + std::to_string(WTERMSIG(status));
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return out + "child failed";
-  return out;
 }
 
 // A save left by a clean quit (WAL mode, no -wal or -shm beside it) in a

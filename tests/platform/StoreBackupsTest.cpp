@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "TestFiles.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/SqlitePrefsStore.h"
@@ -28,35 +29,12 @@
 namespace fs = std::filesystem;
 
 namespace {
+using testkit::InChild;
+using testkit::TempDir;
+const auto Bytes = testkit::FileBytes;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-
-class TempDir {
- public:
-  TempDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& ch : name)
-      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    path_ = fs::temp_directory_path() / ("qh_backups_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  fs::path operator/(const std::string& rel) const { return path_ / rel; }
-
- private:
-  fs::path path_;
-};
-
-std::string Bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // One value of a backup or save file read with a plain connection, or "?" with the reason.
 std::string ValueIn(const fs::path& file, const std::string& key) {
@@ -127,28 +105,6 @@ void OverwriteMiddle(const fs::path& file) {
   f << std::string(4096, '\x7f');
 }
 
-// Runs body in a child process; its non-empty answer, or how it ended.
-std::string InChild(const std::function<std::string()>& body) {
-  int fds[2];
-  if (::pipe(fds) != 0) return "no pipe";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(fds[0]);
-    const std::string out = body();
-    if (!out.empty() && ::write(fds[1], out.data(), out.size()) < 0) _exit(3);
-    _exit(0);
-  }
-  ::close(fds[1]);
-  std::string out;
-  char buf[512];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return out + "child failed";
-  return out;
-}
-
 class StoreBackupsTest : public ::testing::Test {
  protected:
   void SetUp() override { Clock::SetCurrent(&clock); }
@@ -158,7 +114,7 @@ class StoreBackupsTest : public ::testing::Test {
   static std::string Date(int day) { return "2026-12-" + std::string(day < 10 ? "0" : "") + std::to_string(day); }
   fs::path Backup(int day) const { return StoreBackups::FileFor(path.string(), Date(day)); }
 
-  TempDir dir;
+  TempDir dir{"qh_backups_"};
   fs::path path = dir / "save/prefs.sqlite3";
   fs::path folder = dir / "save/backups";
   FakeClock clock;

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "SchoolFixture.h"
+#include "TestFiles.h"
 #include "core/SaveExport.h"
 #include "platform/Clock.h"
 #include "platform/SqlitePrefsStore.h"
@@ -25,42 +26,15 @@
 #include "ui/ShortNotice.h"
 
 namespace {
+using testkit::InChild;
+const auto Bytes = testkit::FileBytes;
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // The names in the folder, but the store's own files (which play writes).
 std::set<std::string> Names(const fs::path& dir) {
   std::set<std::string> out;
   for (const auto& f : fs::directory_iterator(dir))
     if (!f.path().filename().string().starts_with("prefs.sqlite3")) out.insert(f.path().filename().string());
-  return out;
-}
-
-// Runs `body` in a child process (for limits and rights the test must not keep); its answer, "" when all is well.
-std::string InChild(const std::function<std::string()>& body) {
-  int fds[2];
-  if (::pipe(fds) != 0) return "no pipe";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(fds[0]);
-    const std::string out = body();
-    if (!out.empty() && ::write(fds[1], out.data(), out.size()) < 0) _exit(3);
-    _exit(0);
-  }
-  ::close(fds[1]);
-  std::string out;
-  char buf[512];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return out + "child failed";
   return out;
 }
 
