@@ -1,28 +1,18 @@
 // The program itself, run headless as a player's tools run it.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "RunCommand.h"
+
 namespace {
-struct RunResult {
-  int code;
-  std::string out;
-};
+using RunResult = CommandResult;
 
 RunResult RunGame(const std::string& args) {
-  const std::string cmd = std::string(QH_GAME_BINARY) + " " + args + " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  const int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  return RunCommand(std::string(QH_GAME_BINARY) + " " + args + " 2>/dev/null");
 }
 
 std::string LastLine(const std::string& s) {
@@ -66,15 +56,9 @@ TEST(HeadlessRun, BadOptionsExitWithTwoAndOneLine) {
   for (const char* args : {"--bogus", "--frames", "--frames -3", "--lang fr", "--seed x", "--semesters 3", "--time-url",
                            "--time-url ftp://example.com/", "--time-url nonsense"}) {
     SCOPED_TRACE(args);
-    const std::string cmd = std::string(QH_GAME_BINARY) + " --headless " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[512];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    const int status = pclose(p);
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    const CommandResult r = RunCommand(std::string(QH_GAME_BINARY) + " --headless " + args + " 2>&1");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
   }
   EXPECT_EQ(RunGame("--help").code, 0);
 }
@@ -93,14 +77,7 @@ TEST(HeadlessRun, AnUnwritableStoreDirectoryStillPlays) {
 
 // Output and error lines of one run, with an environment prefix.
 std::string RunGameAllOutput(const std::string& env, const std::string& args) {
-  const std::string cmd = env + " " + std::string(QH_GAME_BINARY) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  pclose(p);
-  return out;
+  return RunCommand(env + " " + std::string(QH_GAME_BINARY) + " " + args + " 2>&1").out;
 }
 
 TEST(HeadlessRun, NeverLoadsTheSoundOrNetworkLibraries) {
@@ -128,15 +105,9 @@ TEST(HeadlessRun, WithoutADisplayTheWindowedGameExitsWithOneLine) {
   const auto store = TempStore("nodisplay.sqlite3");
   const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 " +
                           std::string(QH_GAME_BINARY) + " --frames 30 --store " + store.string() + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string out;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  const int status = pclose(p);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1) << out;  // 124 would be the timeout: it kept running
+  const auto [code, out] = RunCommand(cmd);
+  ASSERT_NE(code, -1) << "it did not exit normally";
+  EXPECT_EQ(code, 1) << out;  // 124 would be the timeout: it kept running
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out.find('\n'), out.size() - 1) << out;  // exactly one line, stdout and stderr together
   EXPECT_NE(out.find("no display"), std::string::npos) << out;
