@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
+#include "platform/StoreBackups.h"
 #include "platform/WholeFile.h"
 
 namespace {
@@ -562,23 +563,7 @@ bool BackUp(const std::string& storePath, const std::string& stamp, std::string&
                                 p.extension().string());
     if (!fs::exists(target, ec)) break;
   }
-  sqlite3* from = nullptr;
-  sqlite3* to = nullptr;
-  bool ok = sqlite3_open_v2(storePath.c_str(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-            sqlite3_open_v2(target.c_str(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
-  if (ok) {
-    sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
-    ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
-    if (b) sqlite3_backup_finish(b);
-    ok = ok && sqlite3_errcode(to) == SQLITE_OK;
-  }
-  if (!ok) error = "cannot back up the save to " + target.string() + ": " + sqlite3_errmsg(to ? to : from);
-  sqlite3_close(from);
-  sqlite3_close(to);
-  if (!ok) {
-    fs::remove(target, ec);
-    return false;
-  }
+  if (!StoreBackups::Copy(storePath, target.string(), error)) return false;
   backup = target.string();
   return true;
 }

@@ -114,23 +114,9 @@ bool StoreBackups::BackUpNow(const std::string& storePath, std::string& error) {
   return BackUp(storePath, Today(), error);
 }
 
-bool StoreBackups::BackUp(const std::string& storePath, const std::string& date, std::string& error) {
-  const std::lock_guard<std::mutex> lock(CopyMutex());
-  std::error_code ec;
-  if (!fs::is_regular_file(storePath, ec)) return error = "there is no save file " + storePath, false;
-  const fs::path folder = Folder(storePath);
-  fs::create_directories(folder, ec);
-  if (ec) return error = "cannot create " + folder.string() + ": " + ec.message(), false;
-  // Copies cut short by a quit or a kill; none of them is running now.
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    std::error_code rmEc;
-    if (!DateOf(storePath, name, kPartial).empty() ||
-        !DateOf(storePath, name, std::string(kPartial) + "-journal").empty())
-      fs::remove(it->path(), rmEc);
-  }
-  const std::string target = FileFor(storePath, date);
+bool StoreBackups::Copy(const std::string& storePath, const std::string& target, std::string& error) {
   const std::string partial = target + kPartial;
+  std::error_code ec;
   fs::remove(partial, ec);
 
   sqlite3* from = nullptr;
@@ -179,6 +165,26 @@ bool StoreBackups::BackUp(const std::string& storePath, const std::string& date,
     error = "cannot back up the save to " + target + ": " + why;
     return false;
   }
+  return true;
+}
+
+bool StoreBackups::BackUp(const std::string& storePath, const std::string& date, std::string& error) {
+  const std::lock_guard<std::mutex> lock(CopyMutex());
+  std::error_code ec;
+  if (!fs::is_regular_file(storePath, ec)) return error = "there is no save file " + storePath, false;
+  const fs::path folder = Folder(storePath);
+  fs::create_directories(folder, ec);
+  if (ec) return error = "cannot create " + folder.string() + ": " + ec.message(), false;
+  // Copies cut short by a quit or a kill; none of them is running now.
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code rmEc;
+    if (!DateOf(storePath, name, kPartial).empty() ||
+        !DateOf(storePath, name, std::string(kPartial) + "-journal").empty())
+      fs::remove(it->path(), rmEc);
+  }
+  const std::string target = FileFor(storePath, date);
+  if (!Copy(storePath, target, error)) return false;
   const std::vector<Backup> all = List(storePath);
   for (size_t i = kKept; i < all.size(); ++i) fs::remove(all[i].path, ec);
   return true;

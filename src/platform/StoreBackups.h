@@ -45,6 +45,9 @@ class StoreBackups {
   static bool BackUpNow(const std::string& storePath, std::string& error);
   // The same for the date "YYYY-MM-DD".
   static bool BackUp(const std::string& storePath, const std::string& date, std::string& error);
+  // A consistent copy of the save at target (any folder), written under a
+  // temporary name and renamed when whole; false with a one-line reason.
+  static bool Copy(const std::string& storePath, const std::string& target, std::string& error);
 
   static std::string Folder(const std::string& storePath);
   static std::string FileFor(const std::string& storePath, const std::string& date);
